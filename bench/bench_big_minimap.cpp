@@ -82,10 +82,10 @@ struct Minimap {
             points->m_lst.push_back(row);
         }
         CMapPointTable::m_instance = points;
-        GameLogicManager& hub = GameLogicManager::GetInstance();
+        GameLogicManager::GetInstance();  // the hub stands, as in the game
         GameState::GetInstance().SetCurMapID(kMap);
-        hub.CurAdjustSceneInfo().m_vecSceneMin = stage::Vector3{kMin, 0.0f, kMin};
-        hub.CurAdjustSceneInfo().m_vecSceneSize = stage::Vector3{kSize, 0.0f, kSize};
+        CAdjustSceneInfo::Current().m_vecSceneMin = stage::Vector3{kMin, 0.0f, kMin};
+        CAdjustSceneInfo::Current().m_vecSceneSize = stage::Vector3{kSize, 0.0f, kSize};
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);

@@ -29,6 +29,7 @@
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -168,9 +169,9 @@ bool GamePlayHost::RoleWalking() {
 }
 
 std::shared_ptr<CBiology> GamePlayHost::Creature(std::string_view name) {
-    const GameMain* game = Game();
-    if (game == nullptr) return nullptr;
-    std::shared_ptr<CBiology> creature = game->FindBiologyByName(std::string(name));
+    // Without the game no creature is asked for.
+    if (Game() == nullptr) return nullptr;
+    std::shared_ptr<CBiology> creature = CreatureWorld::FindBiologyByName(std::string(name));
     return creature && !creature->IsMainRole() ? creature : nullptr;
 }
 

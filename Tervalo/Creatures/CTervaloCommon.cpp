@@ -1,8 +1,11 @@
 #include "Tervalo/Creatures/CTervaloCommon.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "Tervalo/GameState/GameState.h"
+#include "Stage/core/ChanceSource.h"
 #include "Tervalo/PlayerData/CTrapInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
 
@@ -38,3 +41,43 @@ std::uint64_t CTervaloCommon::CreateOnlyID(tEntity_Class eClass, bool bIsEntity,
         default: return 0;
     }
 }
+
+std::uint16_t CTervaloCommon::GetChangeClientMove(float fSpeed) {
+    const float fClient = fSpeed * 200.0f * 300.0f / 500.0f;
+    if (!(fClient > 0.0f)) return 0;
+    return fClient >= 65535.0f ? std::uint16_t{65535} : static_cast<std::uint16_t>(fClient);
+}
+
+void CTervaloCommon::GetAngleTo2D(float fAngle, float& x, float& y) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    constexpr float kDeg2Rad = kPi / 180.0f;
+    const float r = std::fmod(fAngle * kDeg2Rad, 2.0f * kPi);
+    const float t = std::tan(fAngle * kDeg2Rad);
+    float a = 1.0f;
+    float b = 0.0f;
+    if (t != 0.0f) {
+        a = std::sqrt(1.0f / (t * t + 1.0f));
+        b = std::fabs(t * a);
+    }
+    const auto in = [r](float lo, float hi) { return r >= lo && r <= hi; };
+    // Tested in this order; at a shared bound the later range wins.
+    if (in(0.0f, kPi / 2) || in(-2 * kPi, -3 * kPi / 2)) { x = a; y = b; }
+    if (in(kPi / 2, kPi) || in(-3 * kPi / 2, -kPi)) { x = -a; y = b; }
+    if (in(kPi, 3 * kPi / 2) || in(-kPi, -kPi / 2)) { x = -a; y = -b; }
+    if (in(3 * kPi / 2, 2 * kPi) || in(-kPi / 2, 0.0f)) { x = a; y = -b; }
+}
+
+std::vector<stage::Vector2> CTervaloCommon::GenRandomPointInCircle(float fRadius, std::int32_t nCount) {
+    std::vector<stage::Vector2> points;
+    if (nCount <= 0) return points;
+    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
+    const float fSector = 360.0f / static_cast<float>(nCount);
+    for (std::int32_t i = 0; i < nCount; ++i) {
+        const float fDist = random.Range(0.1f * fRadius, fRadius);
+        const float fAngle = random.Range(static_cast<float>(i) * fSector, static_cast<float>(i + 1) * fSector);
+        const float fRad = fAngle * std::numbers::pi_v<float> / 180.0f;
+        points.emplace_back(fDist * std::sin(fRad), fDist * std::cos(fRad));
+    }
+    return points;
+}
+

@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+
 #include "Stage/math/Vectors.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Core/HubRow.h"
 
@@ -30,16 +33,45 @@ struct CreatureWorld {
         static CreatureWorld slots;
         return slots;
     }
-    // Tests only: every slot empty, no placement pitch.
+    // Tests only: every slot empty, no placement pitch, nobody hidden.
     static void ResetToDefaults() {
         Slots() = CreatureWorld{};
         RotateInWorld = 0.0f;
+        m_bHideClient = false;
     }
 
     // The creature of the uid, asked of the managers in their order: the
     // players, the monsters, the NPCs, the pets, then the ground items;
     // none where no manager holds it.
     static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId);
+    // By name in the same order; none for an empty name.
+    static std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName);
+
+    // ---- creation by class, clean-up and world operations
+    // By class; none (logged "创建角色失败") for a class without a maker or a
+    // failed creation.
+    static std::shared_ptr<CBiology> CreateBiology(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
+                                                   std::uint32_t dbId);
+    static std::shared_ptr<CBiology> CreatePlayer(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
+                                                  std::uint32_t dbId);
+    static std::shared_ptr<CBiology> CreatePet(tEntity_Class eClass, std::uint64_t uId);
+    static std::shared_ptr<CBiology> CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
+                                                   bool bInBattle);
+    // The map-point monsters' numbering starts again at + 1.
+    static void ClearID();
+    // Players, pets, world items, drop items and the pointer, then the
+    // station's other models (NPCs, plots, monsters).
+    static void CleanBiologyManager(bool bNative);
+    // With a main role, the after-update of the monster, player, pet, hero
+    // copy and pet copy managers; nothing calls it yet.
+    static void UpdateAfter(float fTime, float fDTime);
+    static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool bShow);
+    // Hides the other players and their pets, or shows them and the monsters.
+    static void ShieldNonNativePlayer();
+    static inline bool m_bHideClient = false;
+    // Heals (red side, fraction above 0) or hurts (blue side, below 0) every
+    // member of the running fight by the fraction of its maximum HP.
+    static void RestoreHP(float fFraction);
 
     // The pitch every placement adds, set by the land change (60 or 0).
     static inline float RotateInWorld = 0.0f;

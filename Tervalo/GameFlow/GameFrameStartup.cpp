@@ -62,6 +62,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/StartupConnection.h"
 #include "Tervalo/Input/InputMgr.h"
+#include "Tervalo/Input/WorldInput.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/PlayerData/Config.h"
@@ -236,6 +237,6 @@ void GameFrame::InitNetWork() {
 
 void GameFrame::InitOthers() {
     ObjectState::RegisterAllStateFunc();
-    GameMain::GetInstance().RegisterAllInput();
+    WorldInput::GetInstance().RegisterAllInput();
     AnimatorHasID::Init();
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Fight/Fight.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Battle/FightTurns.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
@@ -14,8 +16,8 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/World/MapScenePoints.h"
+#include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -40,7 +42,7 @@ GameLogicManager::GameLogicManager() : Singleton(true) {
     shared.LastFlyMapID(-1);
     shared.LastFlyPos(stage::Vector3{0.0f, 0.0f, 0.0f});
     shared.CurMapPointID(-1);
-    shared.SetCurBattleRival(MonsterTeam{});
+    shared.SetCurBattleRival(GameState::MonsterTeam{});
     shared.CurSceneMapPointID(-1);
     shared.ExitGameAutoSave(false);
     // A new hub starts an empty point map.
@@ -82,6 +84,17 @@ void GameLogicManager::InitAllLogicsData() {
 
 ::Fight* GameLogicManager::RunningFight() const { return m_Fight ? &m_Fight->Engine() : nullptr; }
 
+void GameLogicManager::SetCallBackFunByCountDown() {
+    if (!m_Fight) return;
+    if (GameState::GetInstance().RunningFight() == nullptr) {
+        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
+        return;
+    }
+    ::Fight::SetCountDownFun([] { MapFights::GetInstance().CallBackByCountDown(); });
+}
+
+void GameLogicManager::UpdateOtherModel() { StationModels::GetInstance().UpdateOtherModel(); }
+
 bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 
 void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
@@ -100,40 +113,6 @@ Logic* GameLogicManager::FindLogicModule(eAllUIs uiType) const {
 
 void GameLogicManager::SetUIVisable(eAllUIs uiType, bool bVisible) {
     if (m_pAllUIDefines) m_pAllUIDefines->SetUIVisable(uiType, bVisible);
-}
-
-void GameLogicManager::InitLogic(const char* strRootName, Logic& logic) {
-    if (strRootName != nullptr) logic.InitLogic(strRootName);
-}
-
-void GameLogicManager::SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType,
-                                                           bool bFlag) {
-    UIMessageManager& router = UIMessageManager::GetInstance();
-    if (strType == "Click" || strType == "click") {
-        router.OnClick(obj);
-    } else if (strType == "Press" || strType == "press") {
-        router.OnPress(obj, bFlag);
-    } else if (strType == "Hover" || strType == "hover") {
-        router.OnHover(obj, bFlag);
-    }
-}
-
-void GameLogicManager::SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
-                                                               const std::string& strType) {
-    UIMessageManager& router = UIMessageManager::GetInstance();
-    if (strType == "Drag" || strType == "drag") {
-        router.OnDragBegin(source, stage::Vector2(0.0f, 0.0f));
-    } else if (strType == "Drop" || strType == "drop") {
-        router.OnDropEnd(source, target);
-    }
-}
-
-void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children) {
-    if (obj == nullptr) return;
-    obj->SetLayer(layer);
-    for (stage::SceneNode* child : children) {
-        if (child != nullptr) child->SetLayer(layer);
-    }
 }
 
 void GameLogicManager::SetMapShowType(eMapShowType type) {

@@ -71,12 +71,6 @@ public:
     // Closes the screens and opens those of the state; the flag has no effect.
     void SwitchGameStateUI(std::int32_t state, bool bCheckBetterEquip = false);
     void SetUIVisable(eAllUIs uiType, bool bVisible);
-    void InitLogic(const char* strRootName, Logic& logic);
-    // Widget events as if the user had made them (the tutorial guide).
-    void SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType, bool bFlag);
-    void SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
-                                                 const std::string& strType);
-    void SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children);
 
     // ---- the map context (how the map is shown, the last flight, the
     // adventure, the outbreak and the map fight's point, row and rivals are
@@ -88,79 +82,20 @@ public:
     // of an exploration map is left to the roster.
     void SetMapShowType(eMapShowType type);
 
-    // ---- points of generated maps (their layout, records, tiles, creatures
-    // and fog are World's MapScenePoints)
-    // The current scene's ground bounds: the fog fitting and the big
-    // minimap's capture fill it, the map screens place their points by it.
-    CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
-    bool IsMask(float, float) const { return false; }
-
-    // ---- map fights: start, end and rewards
-    enum eWinOrLosFlag : std::int32_t {
-        eWinOrLos_None = 0,
-        eWinOrLos_Win = 1,
-        eWinOrLos_Tied = 2,
-        eWinOrLos_Los = 3,
-        eWinOrLos_Max = 4,
-    };
-    using MonsterTeam = GameState::MonsterTeam;
-    std::int32_t CurRandMonsterID() const { return m_nCurRandMonsterID; }
-    bool IsAdventureMap();
-    bool CheckCanFight(std::int32_t nRowID);
-    void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nLimitCount, float = 0.0f,
-                       float = 0.0f);
-    void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
-                          std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
-    void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
-                       bool bPaTaBoss);
-    bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);
-    static MonsterTeam GetCurMonsterTeam(const std::vector<std::int32_t>& lstID, std::int32_t nTypeCount,
-                                         std::int32_t nMin, std::int32_t nMax, std::int32_t nBossID,
-                                         std::int32_t nLimitCount);
-    void EndTurnBasedFight(eWinOrLosFlag flag);
+    // ---- map fights (Battle's MapFights): the running fight's count-down
+    // comes to its end (GameTransitions.armFightCountDown).
     void SetCallBackFunByCountDown();
-    void CallBackByCountDown();
-    void SetInjury();
-    void AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp);
-    // Sounds of a fight's end.
-    static constexpr std::int32_t kWinSound = 19;
-    static constexpr std::int32_t kLoseSound = 15;
 
     // ---- the running fight
     // The battle core's engine; null without one. Its turn queues' commands
     // are Battle's FightTurns.
     ::Fight* RunningFight() const;
 
-    // ---- world models, unique ids and world helpers
-    // The other models of a town station or an exploration map: the
-    // map-point creatures, the station's task monsters and the growing
-    // plots. UpdateOtherModel is the per-frame station check.
+private:
+    // The frame's station check (World's StationModels).
     void UpdateOtherModel();
-    void LoadOtherModel();
-    // The NPCs, the growing plots and the monsters, each with the flag.
-    void ClearOtherModel(bool bNative);
-    void LoadGrowModel(std::int32_t nStationID);
-    bool EnterGame() const { return m_bEnterGame; }
-    void EnterGame(bool v) { m_bEnterGame = v; }
     // Never read, but kept: making them shuffles both decks from the shared
     // chance source, and every later draw of the start depends on that.
-    CRandom& RandValue100() { return m_RandValue100; }
-    CRandom& RandValue1000() { return m_RandValue1000; }
-    // The server's move speed as the client's: speed x 120, truncated.
-    static std::uint16_t GetChangeClientMove(float fSpeed);
-    // The unit direction of an angle in degrees on the ground plane.
-    static void GetAngleTo2D(float fAngle, float& x, float& y);
-    // One point per equal sector, at 0.1 to 1 times the radius.
-    static std::vector<stage::Vector2> GenRandomPointInCircle(float fRadius, std::int32_t nCount);
-    // The tag of the hand-placed points whose strongholds belong to one
-    // difficulty (the name holds "Map{level}").
-    static constexpr const char* kMapPointTag = "MapPoint";
-    static constexpr const char* kStrongholdName = "Stronghold";
-
-private:
-    // world models
-    void DeactivateOtherStrongholds(std::int32_t nDiffLevel);
-    bool m_bEnterGame = false;
     CRandom m_RandValue100{100};
     CRandom m_RandValue1000{1000};
     void OpenStateScreens(std::int32_t state);
@@ -179,9 +114,4 @@ private:
     std::unique_ptr<BattleCore> m_Fight;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
-    // map fights
-    std::int32_t m_nCurRandMonsterID = -1;
-    bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
-                      std::int32_t nNpcType);
-    // The switches' version, which the shop reads through the shared state.
 };

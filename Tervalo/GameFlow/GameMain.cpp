@@ -13,6 +13,7 @@
 #include "Stage/render/SceneLook.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -142,7 +143,7 @@ void GameMain::CloseLogo() {
 
 // The main role stays as it is: the login's clean-up (LoginLogic) drops it.
 void GameMain::ExitGameCallBack(bool) {
-    CleanBiologyManager(true);
+    CreatureWorld::CleanBiologyManager(true);
     SceneManager& scenes = SceneManager::GetInstance();
     scenes.UnloadScene();
     scenes.ClearSceneInfo();
@@ -152,7 +153,7 @@ void GameMain::ExitGameCallBack(bool) {
     SwitchGameState(eLogin);
 }
 
-void GameMain::Clean(bool bNative) { CleanBiologyManager(bNative); }
+void GameMain::Clean(bool bNative) { CreatureWorld::CleanBiologyManager(bNative); }
 
 // ---- the frame passes
 
@@ -290,4 +291,24 @@ void GameMain::SetCallBackOnTestInUserInfo(std::function<void(const std::string&
 
 void GameMain::CallBackOnTestInUserInfo(const std::string& strInfo) {
     if (m_CallBackTestInUserInfo) m_CallBackTestInUserInfo(strInfo);
+}
+
+// ---- the main role and the creatures' lookup
+
+std::shared_ptr<CMainRole> GameMain::MainPlayer() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+std::shared_ptr<CBiology> GameMain::FindBiology(std::uint64_t uId) const { return CreatureWorld::FindBiology(uId); }
+
+void GameMain::CreateLocalPlayer() {
+    if (!MainPlayer()) CreatureWorld::CreateBiology(tEntity_Class_Player, kLocalPlayerUid, true, 0);
+}
+
+std::shared_ptr<CBiology> GameMain::CreateLocalPlayer_NotEnter() {
+    // The player manager keeps one master: a role already made stays it.
+    if (std::shared_ptr<CMainRole> role = MainPlayer()) return role;
+    return CreatureWorld::CreateBiology(tEntity_Class_Player, kLocalPlayerUid, true, 0);
+}
+
+void GameMain::EnterScene_Before(const std::shared_ptr<CBiology>& creature) {
+    CreatureWorld::EnterScene(creature, 32, 32, 0.0f);
 }

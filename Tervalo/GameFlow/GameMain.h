@@ -19,17 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "HaldenEngine/Launcher/eLauncherLogType.h"
-#include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "HaldenEngine/Resource/LoadProcessInfo.h"
 #include "Stage/math/Colour.h"
 #include "Stage/math/Ray.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/physics/RayHit.h"
-#include "Tervalo/GameFlow/GyroTelemetry.h"
+#include "Tervalo/Verify/GyroTelemetry.h"
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Tervalo/Input/HotKey.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -53,7 +50,6 @@ namespace stage {
 class SceneNode;
 }
 class CBiology;
-class MouseState;
 
 class GameMain : public Singleton, public InstanceHolder<GameMain>, public GameStateKind {
 public:
@@ -120,18 +116,6 @@ public:
     const stChangeLandInfo& GetChangeLandInfo() const { return m_stChangeLandInfo; }
     LoadProcessInfo& SceneProcessInfo() { return *m_sceneProcessInfo; }
 
-    // ---- the loading display
-    // A stage of the stage table: its text, its percent on the bar and the
-    // load logo; the first call notes the time in fLastTime.
-    void SetLoadInfo(eResLoadStage stage);
-    // The launcher-INI mode's form: the launcher's text of the type and the
-    // percent on the bar.
-    void SetLoadInfo(eLauncherLogType type, float fPercent);
-    const std::string& GetLoadInfo() const { return m_sceneProcessInfo->strCurInfo; }
-    // The download warning panel "GameDownLoadWarm", fully shown or hidden.
-    void SetGameDownLoadWarm(bool bVisible);
-    float fLastTime = 0.0f;
-
     // ---- the enter-world request, timed on the monotonic clock
     // Stores the callback when no request is pending.
     void ReqEnterWorld(int nSlot, std::int64_t lnCharID, std::function<void()> onTimeout);
@@ -147,58 +131,22 @@ public:
 
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
-
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
-    bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
-    void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
-    // The dungeon monsters' camp, kept by the monster manager.
-    int FBMonsterID() const;
-    void FBMonsterID(int v);
 
-    static inline bool m_bHideClient = false;
-
-    // ---- world creatures: creation by class, lookup and clean-up
-    // The main role: the player manager's master; null
-    // before the login made it and after the log-out.
+    // ---- the main role (the creatures' kinds are CreatureWorld's)
+    // The player manager's master; null before the login made it and after
+    // the log-out.
     static std::shared_ptr<CMainRole> MainPlayer();
     static constexpr std::uint64_t kLocalPlayerUid = 1001;
-    // The map-point monsters' numbering starts again at + 1.
-    static void ClearID();
-
-    // By class; none (logged "创建角色失败") for a class without a maker or a
-    // failed creation.
-    std::shared_ptr<CBiology> CreateBiology(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
-                                            std::uint32_t dbId);
-    std::shared_ptr<CBiology> CreatePlayer(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
-                                           std::uint32_t dbId);
-    std::shared_ptr<CBiology> CreatePet(tEntity_Class eClass, std::uint64_t uId);
-    std::shared_ptr<CBiology> CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
-                                            bool bInBattle);
-
-    // The main role.
     void CreateLocalPlayer();
     std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
     void EnterScene_Before(const std::shared_ptr<CBiology>& creature);
-
-    // The placement is the creatures' (CreatureWorld::EnterScene).
-    bool LeaveScene(const std::shared_ptr<CBiology>& creature);
     // Players, monsters, NPCs, pets, then world items: the first that has it
     // (CreatureWorld::FindBiology).
     std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) const;
-    std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName) const;
-    // Players, pets, world items, drop items and the pointer, then the
-    // hub's other models (NPCs, plots, monsters).
-    void CleanBiologyManager(bool bNative);
-    void UpdateAfter(float fTime, float fDTime);
 
-    // World operations.
-    static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool bShow);
-    void ShieldNonNativePlayer();
-    // Heals (red side, fraction above 0) or hurts (blue side, below 0) every
-    // member of the running fight by the fraction of its maximum HP.
-    void RestoreHP(float fFraction);
     // ---- land change and map entering
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a
@@ -232,11 +180,9 @@ public:
     // map point has its own.
     void PreLoadCut(std::uint32_t uSceneID);
     void DestroyPreLoadCut();
-    void PreLoadResouce();
     void UnloadPreLoadResource();
     // The land's generated light first, then the holder's (GameData, which
     // the screens call).
-    void SetMainLight(bool bMainCity);
     std::uint32_t OldSceneID() const { return m_uOldSceneID; }
     std::uint32_t NewSceneID() const { return m_uNewSceneID; }
     std::uint32_t OldMapID() const { return m_uOldMapID; }
@@ -260,56 +206,12 @@ public:
     // One warning, the tip of refused fight data (text 282), the start
     // undone as a refused one: the monster and the role stay.
     void RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide);
-    static bool IsAutoGenMap(std::int32_t nMapID) { return GameState::IsAutoGenMap(nMapID); }
-    static bool IsTHouseMap(std::int32_t nMapID) { return GameState::IsTHouseMap(nMapID); }
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
     // The world's loaded map elements ask the generated map's things here
     // (WorldHubRows, start-up).
     static void InstallWorldRows();
 
-    // ---- world input: mouse, keyboard and joystick
-    enum eKeyHoldState : std::int32_t { KeyHold = 0, KeyDown = 1, KeyUp = 2 };
-    // A keyboard move steps the direction times 3 times 0.5.
-    static constexpr float kKeyMoveStep = 1.5f;
-    // After a press or a release no hold event comes for this long; then one
-    // comes at most this often, and none after a frame gap above 1 s.
-    static constexpr float kHoldRepeat = 0.5f;
-    static constexpr float kHoldGap = 1.0f;
-
-    // The world's mouse and key bindings, once at start.
-    void RegisterAllInput();
-    // Dispatches by the registration's handle; false without a main role.
-    bool ProcessMouseInput(MouseState& ms, const stage::Vector3& pos, float fZoom, float fTime, float fDTime);
-    // Pointer events of the pointer manager at its pick position's x and z.
-    bool LeftMouseHold(float fTime, float fDTime);
-    bool LeftMouseUp(float fTime, float fDTime);
-    bool LeftMouseDown(float fTime, float fDTime);
-    bool RightMouseDown(float fTime, float fDTime);
-    // The key handlers: W, A, D, S move the main role (its move_state bits),
-    // Tab looks for a target, Escape clears both targets, F10 toggles the
-    // sound; the other registered keys answer true.
-    static bool ProcessKeyboardDown(HotKey& hk, float fTime, float fDTime);
-    static bool ProcessKeyboardUp(HotKey& hk, float fTime, float fDTime);
-    static bool ProcessKeyboardHold(HotKey& hk, float fTime, float fDTime);
-    static void ProcessKeyBoardInputLogic(HotKey& hk, eKeyHoldState eState);
-    // The entry points of an on-screen joystick: the key goes through the
-    // shared binding `hot`.
-    static bool JoystickModel_Down(stage::KeyCode key, float fTime, float fDTime);
-    static bool JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime);
-    static bool JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime);
-    // A key's bit in CBiology.move_state; 0 for the other keys.
-    static std::int32_t MoveBitOfKey(stage::KeyCode key);
-    // Tests only: the input timers back to 0.
-    static void ResetInputStatics();
-
-    std::uint32_t m_uLeftHold = 0;
-    std::uint32_t m_uLeftDown = 0;
-    std::uint32_t m_uLeftUp = 0;
-    std::uint32_t m_uRightDown = 0;
-    static inline float m_fInputValueTime = 0.0f;
-    static inline float m_fNextInptuTime = 0.0f;
-    static inline HotKey hot{false, false, false, stage::KeyCode::W, eKS_Up};
 
 private:
     void LoadingStep();

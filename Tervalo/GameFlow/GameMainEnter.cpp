@@ -17,7 +17,7 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Battle/FightPlacing.h"
-#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -45,6 +45,7 @@
 #include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/World/MapScenePoints.h"
 #include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -109,7 +110,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     if (!row) {
         DebugCustom::LogError("找不到当前地图的配置！ID=" + std::to_string(nMap));
     } else if (row->IsExploreMap() || row->IsBuildMap()) {
-        const bool bAuto = IsAutoGenMap(nMap);
+        const bool bAuto = GameState::IsAutoGenMap(nMap);
         if (bAuto) {
             MapScenePoints::SetCurAutoSceneData(row.get(), false);
             AutoSceneDataInfo* autoInfo = info.m_autoSceneinfo;
@@ -256,7 +257,7 @@ void GameMain::UpdateAutoGenMap() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     AutoSceneDataInfo* autoInfo = role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
     const MapRow row = MapRowOf(nCur);
-    if (IsAutoGenMap(nCur)) {
+    if (GameState::IsAutoGenMap(nCur)) {
         MapScenePoints::RandomFillSceneMapItem();
         MapScenePoints::RecoverSceneMap(false);
         if (autoInfo) autoInfo->SavedMapInfo(nCur);
@@ -268,9 +269,9 @@ void GameMain::UpdateAutoGenMap() {
         BossDropBoxes::GetInstance().LoadBossDropBoxPoint(true);
         return;
     }
-    logic.LoadOtherModel();
+    StationModels::GetInstance().LoadOtherModel();
     if (row && row->IsFightMap()) return;
-    if (logic.IsAdventureMap()) {
+    if (role && role->IsAdventureMap()) {
         MapPlotMgr::GetInstance().Clear();
         return;
     }

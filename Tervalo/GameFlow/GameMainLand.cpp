@@ -149,7 +149,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
         bool b2D = false;
         if (bExploreOrBuild) {
             const std::shared_ptr<SceneData> scene = SceneTableRow(static_cast<std::uint32_t>(row->m_nSceneID));
-            b2D = row->IsExploreMapEx() || IsTHouseMap(row->m_nMapId) || (scene && SceneInfo::Is2DMap(*scene));
+            b2D = row->IsExploreMapEx() || GameState::IsTHouseMap(row->m_nMapId) || (scene && SceneInfo::Is2DMap(*scene));
             CreatureWorld::RotateInWorld = b2D ? 60.0f : 0.0f;
         } else {
             CreatureWorld::RotateInWorld = 60.0f;
@@ -248,7 +248,7 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
     // install would only be refused with an error).
     if (!scenes.HasCallBackWhenSceneLoaded())
         scenes.SetCallBackWhenSceneLoaded([] { GameMain::GetInstance().SceneLoadedCallBack(); });
-    CleanBiologyManager(true);
+    CreatureWorld::CleanBiologyManager(true);
     GameEffectMgr::GetInstance().DeleteAllEffect(false);
     m_sceneProcessInfo->ResetLoadProcess();
 
@@ -315,7 +315,7 @@ void GameMain::AfterChangeLanded() {
     DebugCustom::Log((scene ? scene->strName : std::string()) + "地图加载完成");
     GameMainCamera::getSingleton().SetEditorReferenceTransform();
     UnloadPreLoadResource();
-    PreLoadResouce();
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
 }
 
 void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
@@ -376,11 +376,9 @@ void GameMain::DestroyPreLoadCut() {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(false);
 }
 
-void GameMain::PreLoadResouce() { ResourceManagerFactory::DestroyAllUnloadedResourceAndGC(); }
 
 void GameMain::UnloadPreLoadResource() {
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_RoleDepend);
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_SceneDepend);
 }
 
-void GameMain::SetMainLight(bool bMainCity) { GameData::GetInstance().SetMainLight(bMainCity); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -29,7 +30,7 @@ void GameMain::FillTransitions() {
 
     t.fighterReady = [](std::uint64_t uId) { FightSetUp::GetInstance().CheckStartFightTime(uId); };
     t.mapPointFight = [](std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z) {
-        GameLogicManager::GetInstance().SetMapPointID(nMapPointID, nBossID, nCountLimit, x, z);
+        MapFights::GetInstance().SetMapPointID(nMapPointID, nBossID, nCountLimit, x, z);
     };
     t.enterFightMap = [](std::int32_t nFightMapID) { GameMain::GetInstance().EnterFightMap(nFightMapID); };
     t.enterFight = [](std::int32_t nFightMapID) {
@@ -46,22 +47,22 @@ void GameMain::FillTransitions() {
         const PaTaLogic* tower = PaTaLogic::GetInstance();
         const bool bTowerFight = tower != nullptr && tower->InPaTaFight();
         const LogicCommon& common = LogicCommon::GetInstance();
-        GameLogicManager::GetInstance().SetRandMonsterID(common.SpeedyDifficulty(), common.SpeedyMonster(), false,
+        MapFights::GetInstance().SetRandMonsterID(common.SpeedyDifficulty(), common.SpeedyMonster(), false,
                                                           bTowerFight, 0, kSpeedyNpcType, false, 0);
     };
-    t.endFightLost = [] { GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los); };
-    t.fightCountDown = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
+    t.endFightLost = [] { MapFights::GetInstance().EndTurnBasedFight(eWinOrLos_Los); };
+    t.fightCountDown = [] { MapFights::GetInstance().CallBackByCountDown(); };
     t.armFightCountDown = [] { GameLogicManager::GetInstance().SetCallBackFunByCountDown(); };
     t.plotBossFight = [](std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,
                          std::int32_t nTaskID) {
-        GameLogicManager& hub = GameLogicManager::GetInstance();
-        hub.SetMapPointID(nPointIndex, 0, 0, -10000.0f, -10000.0f);
-        hub.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
+        MapFights& fights = MapFights::GetInstance();
+        fights.SetMapPointID(nPointIndex, 0, 0, -10000.0f, -10000.0f);
+        fights.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
     };
 
     t.setRandMonsterID = [](std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                             std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID) {
-        GameLogicManager::GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType,
+        MapFights::GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType,
                                                           bTaskMonster, nMapPointID);
     };
 

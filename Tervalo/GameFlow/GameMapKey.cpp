@@ -22,7 +22,7 @@ void GameMapKey::CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bRe
     CMapInfo* info = role && nMapID > 0 ? role->GetMapInfoByID(nMapID) : nullptr;
     if (info != nullptr && info->m_lMapKey != lMapKey) info->m_lMapKey = lMapKey;
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!GameMain::IsAutoGenMap(hub.CurMapID()) || !bReset) return;
+    if (!GameState::IsAutoGenMap(hub.CurMapID()) || !bReset) return;
     const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(true);
     if (tile && tile->m_layerTile.vertices.size() > kKeyStartVertex && role) {
         const stage::Vector3& pos = tile->m_layerTile.vertices[kKeyStartVertex];

@@ -67,7 +67,7 @@
 #include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/ServerFight/DoneBattleNet.h"
-#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/RoleRecordNet.h"

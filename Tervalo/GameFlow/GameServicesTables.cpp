@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+#include "Tervalo/MainRole/GameTableCommonPlayer.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "TervaloUtil/Common/TableCommon.h"
 

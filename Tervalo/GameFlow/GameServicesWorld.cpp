@@ -8,7 +8,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
-#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"

@@ -2,7 +2,7 @@
 // The messages after a map fight: the result requests (45, 133, 328), the
 // fight log for verification, the heroes' HP (50), and the verification's
 // replies, which feed the replay and verification managers and the roster.
-// The fight's start is the hub's (FightStartNet); the result replies are the
+// The fight's start is Battle's (FightStartNet); the result replies are the
 // result screen's (DoneBattleLogic). The members are defined here
 // (DoneBattleNet.cpp, the verification's requests and replies
 // DoneBattleNetVerify.cpp) and the heroes' HP in

@@ -142,3 +142,23 @@ void UIMessageManager::OnPress(stage::SceneNode* obj, bool isDown) {
     }
     Dispatch(m_Press, obj, isDown);
 }
+
+void UIMessageManager::SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType,
+                                                           bool bFlag) {
+    if (strType == "Click" || strType == "click") {
+        OnClick(obj);
+    } else if (strType == "Press" || strType == "press") {
+        OnPress(obj, bFlag);
+    } else if (strType == "Hover" || strType == "hover") {
+        OnHover(obj, bFlag);
+    }
+}
+
+void UIMessageManager::SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
+                                                               const std::string& strType) {
+    if (strType == "Drag" || strType == "drag") {
+        OnDragBegin(source, stage::Vector2(0.0f, 0.0f));
+    } else if (strType == "Drop" || strType == "drop") {
+        OnDropEnd(source, target);
+    }
+}

@@ -3,8 +3,8 @@
 // event kind, handlers here instead of subscribing to the toolkit; the
 // widget's forwarding component (EventNotify) calls the dispatch operation
 // of the kind, which calls the widget's handlers in the order they were
-// added. The logic hub also plays events on widgets through the dispatch
-// operations. Main thread only; registrations last for the whole run.
+// added. The tutorial guide also plays events on widgets through the
+// dispatch operations. Main thread only; registrations last for the whole run.
 
 #include <functional>
 #include <string>
@@ -88,6 +88,14 @@ public:
     void OnInput(stage::SceneNode* obj, const std::string& text);
     void OnScroll(stage::SceneNode* obj, float delta);
     void OnHold(stage::SceneNode* obj, bool isHeld);
+    // Widget events as if the user had made them, by the event's word (the
+    // tutorial guide drives screens so): "Click"/"click", "Press"/"press"
+    // and "Hover"/"hover" with the flag; "Drag"/"drag" begins a drag of
+    // (0, 0), "Drop"/"drop" drops the source on the target; any other word
+    // does nothing.
+    void SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType, bool bFlag);
+    void SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
+                                                 const std::string& strType);
 
     // The last widget hovered without hover handlers; null when none.
     stage::SceneNode* LastObj() const { return lastObj.Get(); }

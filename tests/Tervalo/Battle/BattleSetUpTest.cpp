@@ -178,7 +178,7 @@ protected:
     }
     static std::shared_ptr<CMonster> ArmedMonster(std::uint64_t uId, tEntity_Class eChild, const stage::Vector3& pos) {
         auto made = std::dynamic_pointer_cast<CMonster>(
-            Main().CreateMonster(tEntity_Class_Monster, eChild, uId, true));
+            CreatureWorld::CreateMonster(tEntity_Class_Monster, eChild, uId, true));
         made->m_formulardata = std::make_shared<CFormularData>();
         made->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
         made->m_formulardata->m_charother = std::make_shared<CCharOtherData>();

@@ -13,6 +13,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -581,10 +582,10 @@ TEST_F(DoneBattleTest, TheTipsInTownShowTheBootyInOrderAndEmptyIt) {
 
 TEST_F(DoneBattleTest, TheMapFightsAndTheMainRoleReachTheBooty) {
     // A map fight's drops enter the bag and the screen's booty.
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameLogicManager::GetInstance();  // the hub stands, as in the game
     const CDropItemElement gem{1, 7, 0};
     const CDropItemElement axe{1, 2001, 0};
-    hub.AddItemByDropItem({&gem, &axe}, false);
+    MapFights::GetInstance().AddItemByDropItem({&gem, &axe}, false);
     EXPECT_EQ(done.DropItems().Get(7), 1);
     ASSERT_EQ(done.DropEquips().size(), 1u);
     EXPECT_NE(role->GetBag()->GetItemByOnlyeID(done.DropEquips()[0]), nullptr) << "the axe in the bag";
@@ -594,9 +595,9 @@ TEST_F(DoneBattleTest, TheMapFightsAndTheMainRoleReachTheBooty) {
     point.m_iTileIndex = 601;
     point.m_uOnlyID = 77;
     AutoSceneDataInfo::SceneItemPoints()->Set(601, point);
-    hub.SetRandMonsterID(0, 0, false, false, 0, 0, false, 601);
+    MapFights::GetInstance().SetRandMonsterID(0, 0, false, false, 0, 0, false, 601);
     GameState::GetInstance().StartBoom(true);
-    hub.EndTurnBasedFight(GameLogicManager::eWinOrLos_Win);
+    MapFights::GetInstance().EndTurnBasedFight(eWinOrLos_Win);
     EXPECT_TRUE(done.DropItems().Empty());
     EXPECT_TRUE(done.DropEquips().empty());
     EXPECT_TRUE(done.m_bBoomFight);

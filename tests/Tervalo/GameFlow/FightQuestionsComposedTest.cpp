@@ -19,6 +19,7 @@
 #include "Fight/CFormularData.h"
 #include "GameFlowTestSupport.h"
 #include "HubTestSupport.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -66,7 +67,7 @@ protected:
     static Fight* Running() { return GameState::GetInstance().RunningFight(); }
     static std::shared_ptr<CMonster> Monster(std::uint64_t uId) {
         return std::dynamic_pointer_cast<CMonster>(
-            GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, uId, false, 0));
+            CreatureWorld::CreateBiology(tEntity_Class_Monster, uId, false, 0));
     }
     static std::vector<const Msg_C_S_ReqSaveMapElement*> QueuedSaves() {
         return flowtest::QueuedRequests<Msg_C_S_ReqSaveMapElement>();
@@ -85,7 +86,7 @@ TEST_F(FightQuestionsComposedTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheH
         return out;
     };
     EXPECT_EQ(Running(), nullptr) << "no battle core before the hub's set-up";
-    Hub().SetInjury();
+    MapFights::GetInstance().SetInjury();
     EXPECT_EQ(injuries(), (std::vector<std::int32_t>{0, 0, 0})) << "no fight, nobody hurt";
 
     BuildScreens();
@@ -122,7 +123,7 @@ TEST_F(FightQuestionsComposedTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheH
         member->m_vecPhalanxPoint = {x, 0.0f};
         fight.Phalanx().AddMember(member);
     }
-    Hub().SetInjury();
+    MapFights::GetInstance().SetInjury();
     // A quarter of the hit points left: (100 - 25) / 20.
     EXPECT_EQ(injuries(), (std::vector<std::int32_t>{3, 0, 0}));
 }

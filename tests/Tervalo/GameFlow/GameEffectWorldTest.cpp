@@ -10,6 +10,7 @@
 #include "FightHostsTestSupport.h"
 #include "HaldenEngine/Effect/BindEffectObject.h"
 #include "HaldenEngine/Effect/EffectEntity.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -116,7 +117,7 @@ TEST_F(GameEffectWorldTest, AnEffectBoundBeforeTheModelGoesOnItsBoneWhenTheModel
 }
 
 TEST_F(GameEffectWorldTest, ALineJoinsTheMainRoleAndAMonsterAndNeedsBoth) {
-    const auto monster = GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, 41, false, 0);
+    const auto monster = CreatureWorld::CreateBiology(tEntity_Class_Monster, 41, false, 0);
     ASSERT_NE(monster, nullptr);
     GameEffectMgr& effects = GameEffectMgr::GetInstance();
     const std::uint32_t line = effects.CreateLineShapEffect(kSpineEffect, role->GetUid(), 41, 0.0f, 1.0f, 1.0f);

@@ -77,14 +77,14 @@ TEST_F(GameFlowTest, TheGamesLauncherFlowHandsOverToTheChainAndAsksTheDevice) {
     for (const eResLoadStage stage : {eResLoadStage_ResInfo, eResLoadStage_Csv, eResLoadStage_UI}) {
         flow.SetLoadInfo(stage);
         const StageInfo* info = LauncherLog::Instance().GetStageInfo(stage);
-        EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), info->m_Info);
+        EXPECT_EQ(GameMain::GetInstance().SceneProcessInfo().strCurInfo, info->m_Info);
         EXPECT_FLOAT_EQ(bar->Value(), info->m_fPercent);
     }
-    EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), "加载UI信息");
+    EXPECT_EQ(GameMain::GetInstance().SceneProcessInfo().strCurInfo, "加载UI信息");
     const auto& launcherTexts = LauncherLog::Instance().m_mapLauncherLog;
     ASSERT_FALSE(launcherTexts.empty());
     flow.SetLauncherLoadInfo(launcherTexts.begin()->first, 0.4f);
-    EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), launcherTexts.begin()->second);
+    EXPECT_EQ(GameMain::GetInstance().SceneProcessInfo().strCurInfo, launcherTexts.begin()->second);
     EXPECT_FLOAT_EQ(bar->Value(), 0.4f);
     flow.SetGameDownLoadWarm(true);
     EXPECT_FLOAT_EQ(warm->Alpha(), 1.0f);

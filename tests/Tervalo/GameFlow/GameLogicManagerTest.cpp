@@ -332,30 +332,6 @@ TEST_F(GameLogicManagerTest, AGuideShownBeforeTheSwitchIsShownAgainAfterTheGameS
     EXPECT_FALSE(Shown(eUI_Guide)) << "the mark was cleared";
 }
 
-TEST_F(GameLogicManagerTest, SimulatedEventsReachTheirHandlersUnderSixWordsOnly) {
-    stage::SceneNode* button = fx.MakeNode("Button");
-    stage::SceneNode* target = fx.MakeNode("Target");
-    UIMessageManager& router = UIMessageManager::GetInstance();
-    router.AddClickNotify(button, [this](stage::SceneNode*) { log->push_back("click"); });
-    router.AddPressNotify(button, [this](stage::SceneNode*, bool down) { log->push_back(down ? "press" : "release"); });
-    router.AddHoverNotify(button, [this](stage::SceneNode*, bool over) { log->push_back(over ? "hover" : "leave"); });
-    router.AddDragBeginNotify(button, [this](stage::SceneNode*, const stage::Vector2& d) {
-        log->push_back("drag " + std::to_string(d.x) + " " + std::to_string(d.y));
-    });
-    router.AddDragEndNotify(target, [this, button](stage::SceneNode* dragged, stage::SceneNode*) {
-        log->push_back(dragged == button ? "drop on target" : "drop of another");
-    });
-    for (const char* word : {"Click", "click", "Press", "press", "Hover", "hover", "CLICK", "Drag", ""}) {
-        Hub().SimulationButtonEventFromGameObject(button, word, true);
-    }
-    for (const char* word : {"Drag", "drag", "Drop", "drop", "DROP", "Click"}) {
-        Hub().SimulationButtonDragEventFromGameObject(button, target, word);
-    }
-    const std::string zero = "drag " + std::to_string(0.0f) + " " + std::to_string(0.0f);
-    EXPECT_EQ(*log, (Log{"click", "click", "press", "press", "hover", "hover", zero, zero, "drop on target",
-                         "drop on target"}));
-}
-
 TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
     CWorldMapCfgTableFixture rows;
     rows.Row({{"m_nMapId", "13"}, {"m_nFightBack", "-3"}, {"m_nDifficultyLevel", "4"}});

@@ -12,7 +12,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+#include "Tervalo/MainRole/GameTableCommonPlayer.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
@@ -260,8 +260,8 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
 TEST_F(GameMainEnterTest, AGeneratedMapSavedAtTheOriginReturnsToTown) {
     Map(3005, 5, Kind::Explore, 10.0f, 10.0f);
     Scene(5, "cave", true);
-    EXPECT_TRUE(GameMain::IsAutoGenMap(3005));
-    EXPECT_FALSE(GameMain::IsAutoGenMap(3001));
+    EXPECT_TRUE(GameState::IsAutoGenMap(3005));
+    EXPECT_FALSE(GameState::IsAutoGenMap(3001));
     const auto role = RoleOnMap(3005);
     GameState::GetInstance().SetCurMapID(3001);
     TipsScreen screens;

@@ -306,10 +306,10 @@ TEST_F(GameMainLandTest, TheMainLightTurnsWhiteOverScreensAndComesBack) {
     GameState::GetInstance().SetCurMapID(1001);
     stage::SceneLook& look = stage::SceneLook::GetInstance();
     look.ambientLight = stage::Colour{0.3f, 0.2f, 0.1f, 1.0f};
-    Main().SetMainLight(true);
+    GameData::GetInstance().SetMainLight(true);
     EXPECT_FLOAT_EQ(look.ambientLight.r, 1.0f);
-    Main().SetMainLight(true);
-    Main().SetMainLight(false);
+    GameData::GetInstance().SetMainLight(true);
+    GameData::GetInstance().SetMainLight(false);
     EXPECT_FLOAT_EQ(look.ambientLight.r, 0.3f) << "the first saved colour";
     GlobleConfig::s_MainLight = {};
 }

@@ -203,8 +203,7 @@ TEST_F(WorldCreaturesComposedTest, TheMapScreensPointsFollowTheRolesStationAndTh
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f);
     EXPECT_FLOAT_EQ(point.m_fY, -384.0f);
 
-    CAdjustSceneInfo& bounds = Hub().CurAdjustSceneInfo();
-    EXPECT_EQ(&CAdjustSceneInfo::Current(), &bounds);
+    CAdjustSceneInfo& bounds = CAdjustSceneInfo::Current();
     point.UpdatePos(10.0f, 10.0f);
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f) << "bounds of size 0 place nothing";
     bounds.m_vecSceneMin = stage::Vector3{-50.0f, 0.0f, 0.0f};

@@ -53,6 +53,7 @@
 #include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/MapScenePoints.h"
+#include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -148,7 +149,7 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        GameMain::m_bHideClient = false;
+        CreatureWorld::m_bHideClient = false;
         // The map's elements reach the hub's scene points through its rows.
         GameMain::FillTransitions();
         GameMain::InstallWorldRows();
@@ -177,11 +178,11 @@ protected:
         CommonXML::ResetInstance();
         CWorldMapCfgTable::ResetStatics();
         GlobleConfig::ResetToDefaults();
-        GameMain::m_bHideClient = false;
+        CreatureWorld::m_bHideClient = false;
         stage::World::ResetInstance();
     }
     static GameMain& Main() { return GameMain::GetInstance(); }
-    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    static StationModels& Models() { return StationModels::GetInstance(); }
     static GameNpcMgr& Npcs() { return GameNpcMgr::GetInstance(); }
     // An NPC standing in the NPC manager.
     template <class Npc = CNpc>
@@ -214,7 +215,7 @@ TEST_F(WorldCreaturesTest, UniqueIdsByClassShareTheirCounters) {
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1202u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1203u);
-    GameMain::ClearID();
+    CreatureWorld::ClearID();
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
     // Traps and trucks count on one counter, which ClearID leaves.
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Trap, false, 0), 160001u);
@@ -243,23 +244,23 @@ TEST_F(WorldCreaturesTest, TheMonsterIdWrapsAs32BitSignedThenWidens) {
 // ---- helpers
 
 TEST_F(WorldCreaturesTest, ClientSpeedAndGroundDirections) {
-    EXPECT_EQ(GameLogicManager::GetChangeClientMove(5.0f), 600u);
-    EXPECT_EQ(GameLogicManager::GetChangeClientMove(0.004f), 0u);
-    EXPECT_EQ(GameLogicManager::GetChangeClientMove(-3.0f), 0u) << "no wrap for a negative speed";
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(5.0f), 600u);
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(0.004f), 0u);
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(-3.0f), 0u) << "no wrap for a negative speed";
 
     float x = 9.0f;
     float y = 9.0f;
-    GameLogicManager::GetAngleTo2D(90.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(90.0f, x, y);
     EXPECT_NEAR(x, 0.0f, 1e-6f);
     EXPECT_FLOAT_EQ(y, 1.0f);
-    GameLogicManager::GetAngleTo2D(0.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(0.0f, x, y);
     EXPECT_EQ(x, 1.0f);
     EXPECT_EQ(y, 0.0f);
     EXPECT_EQ(std::copysign(1.0f, y), -1.0f) << "the last range [-pi/2, 0] wins at 0";
-    GameLogicManager::GetAngleTo2D(225.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(225.0f, x, y);
     EXPECT_NEAR(x, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
     EXPECT_NEAR(y, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
-    GameLogicManager::GetAngleTo2D(-45.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(-45.0f, x, y);
     EXPECT_NEAR(x, std::numbers::sqrt2_v<float> / 2, 1e-5f);
     EXPECT_NEAR(y, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
 }
@@ -268,7 +269,7 @@ TEST_F(WorldCreaturesTest, RandomPointsKeepToTheirRingAndSector) {
     stage::ChanceSource::GetInstance().Seed(77);
     const float fRadius = 4.0f;
     for (int round = 0; round < 50; ++round) {
-        const std::vector<stage::Vector2> points = GameLogicManager::GenRandomPointInCircle(fRadius, 6);
+        const std::vector<stage::Vector2> points = CTervaloCommon::GenRandomPointInCircle(fRadius, 6);
         ASSERT_EQ(points.size(), 6u);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const float fDist = std::hypot(points[i].x, points[i].y);
@@ -281,7 +282,7 @@ TEST_F(WorldCreaturesTest, RandomPointsKeepToTheirRingAndSector) {
             EXPECT_LE(fDeg, static_cast<float>(i + 1) * 60.0f + 1e-2f);
         }
     }
-    EXPECT_TRUE(GameLogicManager::GenRandomPointInCircle(fRadius, 0).empty());
+    EXPECT_TRUE(CTervaloCommon::GenRandomPointInCircle(fRadius, 0).empty());
 }
 
 TEST_F(WorldCreaturesTest, ARandomStepMovesThePositionWithinItsDepth) {
@@ -303,17 +304,17 @@ TEST_F(WorldCreaturesTest, ADifficultyMapKeepsOnlyItsOwnStrongholds) {
     stage::World& world = stage::World::GetInstance();
     auto tagged = [&world](const char* name) {
         stage::SceneNode* node = world.CreateNode(name);
-        node->SetTag(GameLogicManager::kMapPointTag);
+        node->SetTag(StationModels::kMapPointTag);
         return node;
     };
     stage::SceneNode* other = tagged("Stronghold_Map1_a");
     stage::SceneNode* own = tagged("Stronghold_Map2_a");
     stage::SceneNode* plain = tagged("Camp_Map1");
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     EXPECT_FALSE(other->ActiveSelf());
     EXPECT_TRUE(own->ActiveSelf());
     EXPECT_TRUE(plain->ActiveSelf()) << "only strongholds go";
-    EXPECT_TRUE(Hub().EnterGame());
+    EXPECT_TRUE(Models().EnterGame());
 }
 
 TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationReloadsThem) {
@@ -331,20 +332,20 @@ TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationRelo
     CStationTable::m_instance = stations;
     const std::shared_ptr<CMainRole> role = Role();
     role->m_nOldStationID = 3;
-    Hub().EnterGame(true);
+    Models().EnterGame(true);
     GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 101, false);
     Standing(102);
     ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 103));
 
     StandInBlock("");  // off the scene: station 0
-    Hub().UpdateOtherModel();
+    Models().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
     EXPECT_EQ(Npcs().GetNpcCount(), 1);
     EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 1);
     EXPECT_EQ(role->m_nOldStationID, 3);
 
     StandInBlock("B4");
-    Hub().UpdateOtherModel();
+    Models().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
     EXPECT_EQ(Npcs().GetNpcCount(), 0);
     EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 0);
@@ -410,7 +411,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
 
     // In town each random NPC takes the next entry of the list.
     GameState::GetInstance().SetCurMapID(1);
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     ASSERT_TRUE(Npcs().Get(100) && Npcs().Get(102));
     EXPECT_EQ(Npcs().Get(100)->NpcID(), 501);
     EXPECT_EQ(Npcs().Get(102)->NpcID(), 502);
@@ -427,7 +428,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     spawned.CleanUp(false);
     EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
     GameState::GetInstance().SetCurMapID(2);
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     EXPECT_TRUE(spawned.Get(103));
     ASSERT_EQ(Saves().size(), 2u);
     ASSERT_EQ(Saves()[1].size(), 1u);
@@ -437,7 +438,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
     StandInBlock("");  // the town off its stations loads nothing
     GameState::GetInstance().SetCurMapID(1);
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     EXPECT_EQ(spawned.Count(), 0);
     EXPECT_EQ(Saves().size(), 2u);
 }
@@ -510,8 +511,8 @@ TEST_F(WorldCreaturesTest, MapPointMonstersAreNumberedFromTheCounter) {
     EXPECT_EQ(second->MonsterID(), 8);
     EXPECT_EQ(second->PointIndex(), 5);
     // The points of the next map load: the clean-up, then the counter anew.
-    Main().CleanBiologyManager(false);
-    GameMain::ClearID();
+    CreatureWorld::CleanBiologyManager(false);
+    CreatureWorld::ClearID();
     EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 6), 1u);
     EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(99, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 7), 0u) << "not in the table";
     EXPECT_EQ(GlobleConfig::m_nMonsterOnlyIDStart, 1) << "a monster the table lacks takes no number";
@@ -532,13 +533,13 @@ TEST_F(WorldCreaturesTest, LookupsAskPlayersMonstersNpcsPetsThenItems) {
     GamePetMgr::GetInstance().Create(80);
     EXPECT_EQ(Main().FindBiology(80), GamePetMgr::GetInstance().Get(80));
     EXPECT_EQ(Main().FindBiology(5), nullptr);
-    EXPECT_EQ(Main().FindBiologyByName(""), nullptr);
+    EXPECT_EQ(CreatureWorld::FindBiologyByName(""), nullptr);
 }
 
 TEST_F(WorldCreaturesTest, CreationByClass) {
     {
         stage::LogCapture capture;
-        EXPECT_EQ(Main().CreateBiology(tEntity_Class_None, 3, false, 0), nullptr);
+        EXPECT_EQ(CreatureWorld::CreateBiology(tEntity_Class_None, 3, false, 0), nullptr);
         Log errors;
         for (const stage::LogEntry& e : capture.Entries()) errors.push_back(e.message);
         EXPECT_EQ(errors, (Log{"没有对应的实体对象,创建失败", "创建角色失败"}));
@@ -546,19 +547,19 @@ TEST_F(WorldCreaturesTest, CreationByClass) {
     {
         // The pet manager makes a pet; a plot is no class made here.
         stage::LogCapture capture;
-        const auto pet = Main().CreateBiology(tEntity_Class_Pet, 3, false, 0);
+        const auto pet = CreatureWorld::CreateBiology(tEntity_Class_Pet, 3, false, 0);
         EXPECT_TRUE(pet && pet->IsPet());
         EXPECT_EQ(pet, GamePetMgr::GetInstance().Get(3));
         EXPECT_FALSE(capture.Contains(stage::LogLevel::Error, "创建角色失败"));
-        EXPECT_EQ(Main().CreateBiology(tEntity_Class_Grow, 4, false, 0), nullptr);
+        EXPECT_EQ(CreatureWorld::CreateBiology(tEntity_Class_Grow, 4, false, 0), nullptr);
         ASSERT_EQ(capture.Entries().size(), 1u);
         EXPECT_EQ(capture.Entries()[0].message, "创建角色失败");
     }
-    const auto box = Main().CreateBiology(tEntity_Class_Box, 40, false, 0);
+    const auto box = CreatureWorld::CreateBiology(tEntity_Class_Box, 40, false, 0);
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->IsBox());
     EXPECT_FALSE(box->InBattle);
-    EXPECT_TRUE(Main().CreateBiology(tEntity_Class_Monster, 41, false, 0)->IsMonster());
+    EXPECT_TRUE(CreatureWorld::CreateBiology(tEntity_Class_Monster, 41, false, 0)->IsMonster());
     Main().CreateLocalPlayer();
     ASSERT_TRUE(GameMain::MainPlayer());
     EXPECT_EQ(GameMain::MainPlayer()->GetUid(), 1001u);
@@ -615,10 +616,10 @@ TEST_F(WorldCreaturesTest, PickPriorityAndAttackability) {
                           Case{tEntity_Class_Trap, tEntity_Class_None, 0, false}}) {
         const auto creature = std::make_shared<PlainCreature>(9, c.eClass, c.eChild);
         EXPECT_EQ(GamePointMgr::GetBiologySelectPrority(creature), c.priority) << c.eClass << "/" << c.eChild;
-        EXPECT_EQ(GameMain::IsTargetCanBeAttacked(creature, false), c.attackable) << c.eClass << "/" << c.eChild;
+        EXPECT_EQ(CreatureWorld::IsTargetCanBeAttacked(creature, false), c.attackable) << c.eClass << "/" << c.eChild;
     }
     EXPECT_EQ(GamePointMgr::GetBiologySelectPrority(nullptr), 0);
-    EXPECT_FALSE(GameMain::IsTargetCanBeAttacked(nullptr, false));
+    EXPECT_FALSE(CreatureWorld::IsTargetCanBeAttacked(nullptr, false));
 }
 
 TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
@@ -645,33 +646,33 @@ TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
     weak->maxHp = 7;
     weak->hp = 3;
 
-    Main().RestoreHP(0.5f);  // 2.5 goes to 2
+    CreatureWorld::RestoreHP(0.5f);  // 2.5 goes to 2
     EXPECT_EQ(red->hp, 3);
     EXPECT_EQ(blue->hp, 6);
-    Main().RestoreHP(-0.5f);  // -3.5 goes to -4
+    CreatureWorld::RestoreHP(-0.5f);  // -3.5 goes to -4
     EXPECT_EQ(blue->hp, 2);
     EXPECT_EQ(weak->hp, 0) << "never below 0";
     EXPECT_EQ(red->hp, 3);
-    Main().RestoreHP(0.0f);
+    CreatureWorld::RestoreHP(0.0f);
     EXPECT_EQ(red->hp, 3);
-    Main().RestoreHP(1.0e30f);  // far past the int range: held at its end, not wrapped
+    CreatureWorld::RestoreHP(1.0e30f);  // far past the int range: held at its end, not wrapped
     EXPECT_EQ(red->hp, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(WorldCreaturesTest, HidingOtherPlayersTwiceReturnsToTheStartAndShowsTheMonsters) {
     GameMonsterMgr::GetInstance().SetHide(true);
-    Main().ShieldNonNativePlayer();
-    EXPECT_TRUE(GameMain::m_bHideClient);
+    CreatureWorld::ShieldNonNativePlayer();
+    EXPECT_TRUE(CreatureWorld::m_bHideClient);
     EXPECT_TRUE(GamePlayerMgr::GetInstance().IsShield());
     EXPECT_TRUE(GameMonsterMgr::GetInstance().IsHide());
-    Main().ShieldNonNativePlayer();
-    EXPECT_FALSE(GameMain::m_bHideClient);
+    CreatureWorld::ShieldNonNativePlayer();
+    EXPECT_FALSE(CreatureWorld::m_bHideClient);
     EXPECT_FALSE(GamePlayerMgr::GetInstance().IsShield());
     EXPECT_FALSE(GameMonsterMgr::GetInstance().IsHide());
     EXPECT_FALSE(GamePetMgr::GetInstance().IsShield());
-    Main().ShieldNonNativePlayer();
+    CreatureWorld::ShieldNonNativePlayer();
     EXPECT_TRUE(GamePetMgr::GetInstance().IsShield()) << "the pets hide with the players";
-    Main().ShieldNonNativePlayer();
+    CreatureWorld::ShieldNonNativePlayer();
     EXPECT_FALSE(GamePetMgr::GetInstance().IsShield());
 }
 
@@ -711,7 +712,7 @@ TEST_F(WorldCreaturesTest, TheCleanUpEmptiesEveryManagerAndTheOtherModels) {
     GamePetMgr::GetInstance().Create(9);
     Standing(10);
     ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 11));
-    Main().CleanBiologyManager(true);
+    CreatureWorld::CleanBiologyManager(true);
     EXPECT_EQ(GamePlayerMgr::GetInstance().Count(), 0u);
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
     EXPECT_EQ(GamePetMgr::GetInstance().Count(), 0);

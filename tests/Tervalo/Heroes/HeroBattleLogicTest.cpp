@@ -9,6 +9,7 @@
 
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
@@ -327,7 +328,7 @@ TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     screen.TryBattle();
     EXPECT_EQ(host->tips, Log{"need hero"});
     LogicCommon& common = LogicCommon::GetInstance();
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameLogicManager::GetInstance();  // the hub stands, as in the game
     HeroBattleLogic::SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
     screen.TryBattle();
     EXPECT_TRUE(screen.IsShow()) << "a pending quick fight shows the formation";
@@ -348,7 +349,7 @@ TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     role->IsOpenCart(true);
     ASSERT_TRUE(cart.IsCartFight());
     screen.TryBattle();
-    EXPECT_EQ(hub.CurRandMonsterID(), 4) << "the quick fight's difficulty goes to the hub";
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 4) << "the quick fight's difficulty goes to the hub";
     EXPECT_TRUE(Sent<Msg_C_S_ReqCartFight>().empty());
     common.ClearSpeedFight();
     screen.TryBattle();
@@ -482,7 +483,7 @@ TEST_F(HeroBattleLogicTest, ThePendingSpeedyFightStartsFromTheFormationAndClosin
     LogicCommon& common = LogicCommon::GetInstance();
     std::vector<std::int32_t> ended;
     HeroBattleLogic::SpeedyFight(3, 17, 501, [&](std::int32_t n, bool) { ended.push_back(n); }, false);
-    EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 3) << "started at once from the formation";
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 3) << "started at once from the formation";
     EXPECT_TRUE(common.IsSpeedFight()) << "pending until the fight ends";
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>().empty()) << "no travel for a speedy fight";
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -232,7 +233,7 @@ TEST_F(HeroGrowthTest, ClientFightRewardsShareTheDefeatedMonsters) {
     point.m_nMonsterCountMin = 3;
     point.m_nMonsterCountMax = 3;
     point.m_lstMonsterID = {9};
-    ASSERT_TRUE(GameLogicManager::GetInstance().LoadCurRivalInfo(&point, 0, false, false));
+    ASSERT_TRUE(MapFights::GetInstance().LoadCurRivalInfo(&point, 0, false, false));
     ASSERT_EQ(*GameState::GetInstance().CurBattleRival().Find(9), 3);  // worth 105
 
     const GameHeroMgr::HeroPtr main = Main(20);

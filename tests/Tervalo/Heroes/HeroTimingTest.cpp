@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -381,7 +382,7 @@ TEST_F(HeroTimingTest, TimersAndMoneyEqualTheModel) {
             point.m_nMonsterCountMin = 1;
             point.m_nMonsterCountMax = 1;
             point.m_lstMonsterID = {9};
-            ASSERT_TRUE(GameLogicManager::GetInstance().LoadCurRivalInfo(&point, 0, false, false));
+            ASSERT_TRUE(MapFights::GetInstance().LoadCurRivalInfo(&point, 0, false, false));
             GeniusFractions("m_fAddMoneyPer", {w.begin() + 1, w.end() - 1});
             EXPECT_EQ(GameHeroMgr::Instance().CalculatePlayerMoney(), std::stoi(w.back())) << line;
         } else {

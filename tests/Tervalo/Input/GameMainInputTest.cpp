@@ -20,6 +20,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/MouseStateManager.h"
+#include "Tervalo/Input/WorldInput.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
@@ -32,7 +33,8 @@ protected:
     void SetUp() override {
         WorldInputTest::SetUp();
         GameMain::ResetInstance();
-        GameMain::ResetInputStatics();
+        WorldInput::ResetInstance();
+        WorldInput::ResetInputStatics();
         MouseStateManager::ResetInstance();
         MouseStateManager::ResetStatics();
         HotKeyManager::ResetInstance();
@@ -57,7 +59,8 @@ protected:
         picked.clear();
         mainroletest::Forget();
         GameMain::ResetInstance();
-        GameMain::ResetInputStatics();
+        WorldInput::ResetInstance();
+        WorldInput::ResetInputStatics();
         MouseStateManager::ResetInstance();
         HotKeyManager::ResetInstance();
         SoundManager::ResetInstance();
@@ -153,12 +156,12 @@ TEST_F(GameMainInputTest, APressFiresDownOnceHoldEachLaterFrameAndUpOnce) {
 }
 
 TEST_F(GameMainInputTest, TheWorldHoldWaitsHalfASecondThenRepeatsAndStopsAfterAGap) {
-    GameMain& game = GameMain::GetInstance();
+    WorldInput& game = WorldInput::GetInstance();
     std::vector<float> holds;
     const auto hold = [&](float t) {
-        const float before = GameMain::m_fInputValueTime;
+        const float before = WorldInput::m_fInputValueTime;
         game.LeftMouseHold(t, 0.125f);
-        if (GameMain::m_fInputValueTime != before) holds.push_back(t);
+        if (WorldInput::m_fInputValueTime != before) holds.push_back(t);
     };
     game.LeftMouseDown(0.0f, 0.125f);
     for (int i = 1; i <= 16; ++i) hold(0.125f * static_cast<float>(i));
@@ -173,7 +176,7 @@ TEST_F(GameMainInputTest, TheWorldHoldWaitsHalfASecondThenRepeatsAndStopsAfterAG
 }
 
 TEST_F(GameMainInputTest, RegisteredMouseTransitionsReachThePointer) {
-    GameMain& game = GameMain::GetInstance();
+    WorldInput& game = WorldInput::GetInstance();
     game.RegisterAllInput();
     EXPECT_EQ(game.m_uLeftUp, 1u);
     EXPECT_EQ(game.m_uRightDown, 4u);
@@ -198,7 +201,7 @@ TEST_F(GameMainInputTest, RegisteredMouseTransitionsReachThePointer) {
 }
 
 TEST_F(GameMainInputTest, MovementKeysCombineIntoDirectionsRelativeToTheCamera) {
-    GameMain::GetInstance().RegisterAllInput();
+    WorldInput::GetInstance().RegisterAllInput();
     input_->PressKey(stage::KeyCode::W);
     InputFrame();
     EXPECT_EQ(MoveState(), 1);
@@ -226,7 +229,7 @@ TEST_F(GameMainInputTest, MovementKeysCombineIntoDirectionsRelativeToTheCamera) 
 }
 
 TEST_F(GameMainInputTest, KeysAreIgnoredWhileATextInputHasTheFocusButKeyUpStillApplies) {
-    GameMain::GetInstance().RegisterAllInput();
+    WorldInput::GetInstance().RegisterAllInput();
     input_->PressKey(stage::KeyCode::W);
     InputFrame();
     ASSERT_EQ(MoveState(), 1);
@@ -247,7 +250,7 @@ TEST_F(GameMainInputTest, KeysAreIgnoredWhileATextInputHasTheFocusButKeyUpStillA
 }
 
 TEST_F(GameMainInputTest, EscapeClearsBothTargetsAndF10TogglesTheSound) {
-    GameMain::GetInstance().RegisterAllInput();
+    WorldInput::GetInstance().RegisterAllInput();
     auto npc = Npc(500, 3.0f, 3.0f);
     GamePointMgr::GetInstance().s_TargetBiology(npc);
     ASSERT_EQ(role->Target(), npc);

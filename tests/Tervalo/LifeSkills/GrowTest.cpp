@@ -24,6 +24,7 @@
 #include "Tervalo/LifeSkills/PlotZones.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Tables/CGrowTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
@@ -240,7 +241,7 @@ TEST_F(GrowTest, TheGameMakesUpdatesAndClearsCropsThroughItsWorldAnswer) {
 
     Mgr().Update(1.0f, 0.5f);
     EXPECT_EQ(Mgr().GetGrowCount(), 1);
-    GameLogicManager::GetInstance().ClearOtherModel(true);
+    StationModels::GetInstance().ClearOtherModel(true);
     EXPECT_EQ(Mgr().GetGrowCount(), 0);
 }
 

@@ -29,7 +29,7 @@
 #include "Tervalo/Messages/Msg_S_C_Send_ServerFightResult.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -177,7 +177,7 @@ TEST_F(DoneBattleNetTest, TheServerFightResultNeedsAKeyAndWaitsOnlyForAWonSucces
 }
 
 TEST_F(DoneBattleNetTest, TheBattleResultRepeatsEachRivalByItsCountAndTakesTheLock) {
-    GameLogicManager::MonsterTeam rivals;
+    GameState::MonsterTeam rivals;
     rivals.Set(7, 2);
     rivals.Set(9, 1);
     GameState::GetInstance().SetCurBattleRival(rivals);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MapGenerator/WeatherInstance.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
@@ -110,7 +111,7 @@ TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
     EXPECT_EQ(Main().NewMapID(), 0u);
 
     AutoSceneDataInfo::CreateNewSceneData(6);
-    Hub().SetMapPointID(3, 0, 0);
+    MapFights::GetInstance().SetMapPointID(3, 0, 0);
     auto city = Fly(1, false);
     EXPECT_TRUE(WorldMapNet::OnMsgAckFlyToMap(&city));
     EXPECT_FALSE(AutoSceneDataInfo::HasSavedSceneData(6));

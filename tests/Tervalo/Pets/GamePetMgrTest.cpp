@@ -12,6 +12,7 @@
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
@@ -110,7 +111,7 @@ TEST_F(GamePetMgrTest, APetMadeAfterARemovalTakesTheFreedSlotInTheWalk) {
 
 TEST_F(GamePetMgrTest, TheGameFlowReachesTheRegistry) {
     GameMain& main = GameMain::GetInstance();
-    const auto made = main.CreatePet(tEntity_Class_Pet, 77);
+    const auto made = CreatureWorld::CreatePet(tEntity_Class_Pet, 77);
     ASSERT_TRUE(made);
     EXPECT_EQ(made, Mgr().Get(77));
     EXPECT_EQ(main.FindBiology(77), made);
@@ -123,7 +124,7 @@ TEST_F(GamePetMgrTest, TheGameFlowReachesTheRegistry) {
     fighter->PetOnlyID(12345);
     fighter->SetPetDead();  // unknown: nothing
 
-    main.CleanBiologyManager(false);
+    CreatureWorld::CleanBiologyManager(false);
     EXPECT_EQ(Mgr().Count(), 0);
     fighter->Destroy();
 }

@@ -17,7 +17,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+#include "Tervalo/MainRole/GameTableCommonPlayer.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MsgC_PM_ComCoreB.h"

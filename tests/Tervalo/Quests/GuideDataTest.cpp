@@ -872,13 +872,13 @@ TEST_F(GuideStepTest, TheLastClickDropsAndFinishesTheGuide) {
 TEST_F(GuideStepTest, OnlyTheLastClickSetsTheGuideCheck) {
     screens.Widget("Button_A");
     OneGuide({Step("1", "Button_A"), Step("2", "Button_A")});
-    GameMain::GetInstance().IsCheckGuide(true);
+    GameState::GetInstance().IsCheckGuide(true);
     G().ShowGuideStep(true, true);
-    EXPECT_FALSE(GameMain::GetInstance().IsCheckGuide());
+    EXPECT_FALSE(GameState::GetInstance().IsCheckGuide());
     EXPECT_TRUE(G().IsGuiding());
     screens.overlay.SetVisible(false);
     G().ShowGuideStep(true, true);
-    EXPECT_TRUE(GameMain::GetInstance().IsCheckGuide());
+    EXPECT_TRUE(GameState::GetInstance().IsCheckGuide());
     EXPECT_FALSE(G().IsGuiding());
 }
 

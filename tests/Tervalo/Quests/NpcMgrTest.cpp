@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Battle/MapFights.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -33,6 +35,7 @@
 #include "tests/Utilites/ExternalTool.h"
 #include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/World/StationModels.h"
 
 namespace {
 
@@ -174,14 +177,14 @@ TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
     made->NpcID(20);
     ASSERT_TRUE(made->InitConfigureAndChangeModel());
     Deliver();
-    EXPECT_EQ(main.FindBiologyByName("clerk"), made) << "names compare without regard to case";
+    EXPECT_EQ(CreatureWorld::FindBiologyByName("clerk"), made) << "names compare without regard to case";
     EXPECT_TRUE(Mgr().AddMapPointNpc(made, 33));
     EXPECT_FALSE(Mgr().AddMapPointNpc(Registered(20, {}, 901), 33)) << "a map point keeps its first NPC";
     EXPECT_EQ(Mgr().FindMapPointNpc(33), made);
     Mgr().RemoveNpc(900);
     Mgr().Update(1.0f, 0.1f);
     EXPECT_EQ(main.FindBiology(900), nullptr);
-    GameLogicManager::GetInstance().ClearOtherModel(false);
+    StationModels::GetInstance().ClearOtherModel(false);
     EXPECT_EQ(Mgr().GetNpcCount(), 0);
 }
 
@@ -357,7 +360,7 @@ TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirCondit
                  {"m_strOpeCondition", "1*60*2"}}});
     Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
     Install<CMapPointTable, CMapPointTableFixture>({{{"m_nID", "44"}, {"m_nNpcID", "20"}, {"m_strMatchType", "NPC"}}});
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameLogicManager::GetInstance();  // the hub stands, as in the game
     hero->State(eHS_Normal);  // the main hero out of the formation
     Ope(5);
     MainHero(20, 0, 0, 1001);
@@ -367,21 +370,21 @@ TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirCondit
     MainHero(20, 0, 5, 0);
     Ope(5);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"HeroOut", "NoSkill", "NoWeapon", "NoWeapon"}));
-    EXPECT_EQ(hub.CurRandMonsterID(), -1) << "no fight was asked of the hub";
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), -1) << "no fight was asked of the hub";
     MainHero(20, 0, 5, 1001);
     Ope(5);
     // The hub takes the scene row's fight on no map point.
-    EXPECT_EQ(hub.CurRandMonsterID(), 8);
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 8);
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 0);
 
     Tips().clear();
-    hub.SetRandMonsterID(0, 0, false, false, 0, 0, false, -1);
+    MapFights::GetInstance().SetRandMonsterID(0, 0, false, false, 0, 0, false, -1);
     Ope(6);
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), -1);
     EXPECT_TRUE(Tips().empty()) << "failed show conditions give no tip";
     SetQuest(60, 2);
     Ope(6);
-    EXPECT_EQ(hub.CurRandMonsterID(), 8);
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 8);
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 44) << "the condition's map point";
 }
 

@@ -15,7 +15,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+#include "Tervalo/MainRole/GameTableCommonPlayer.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -87,7 +88,7 @@ TEST_F(MapPlotTest, AStoryPlotWithoutBossRemovesItsPointsNpcOnceAndEndsAtOnce) {
 }
 
 TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreenSwitch) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameLogicManager::GetInstance();  // the hub stands, as in the game
     Plots().ShowMapPlot(12, 71);
     // The hub fights scene row 8 on the plot's map point, a fight the server
     // verifies: the role's position as the last flight's goes out, then the
@@ -95,7 +96,7 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
     EXPECT_EQ(Played(), (Calls{"talk 71 +over", "ReqMove", "ReqMove",
                                R"(ReqStartFight {"1ED":"0","2HV":"8","3MD":"88","4ND":"71","5NE":"1","6NR":"1",)"
                                R"("7HD":[{"1HD":"1","2HP":[0,0,0,0,0,0,0,0,0,0,0]}]})"}));
-    EXPECT_EQ(hub.CurRandMonsterID(), 8);
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 8);
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 0);
     EXPECT_TRUE(Plots().IsMapPlot());
     EXPECT_EQ(Plots().FightNpcOnlyID(), std::optional<std::uint64_t>(71));
@@ -127,13 +128,13 @@ TEST_F(MapPlotTest, ABossOfAQuestNotActiveAtTheQuestLimitIsNotFoughtAndThePlotEn
         other.m_Data_Quest[static_cast<std::size_t>(q)] = 1;
         other.AddQuest(q, {}, 0, false);
     }
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameLogicManager::GetInstance();  // the hub stands, as in the game
     Plots().ShowMapPlot(12, 71);
     EXPECT_EQ(TakeTalk(), "talk 71 +over");
     // The plot's talk goes on as the quest's.
     Mgr().ShowTalk(71, CQuestTable::Instance()->GetQuestPair(119));
     EXPECT_EQ(Played(), Calls{"talk 71 quest 119 +q +over"});
-    EXPECT_EQ(hub.CurRandMonsterID(), -1) << "no fight";
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), -1) << "no fight";
     EXPECT_FALSE(Plots().IsShow()) << "the plot no longer stays shown";
     EXPECT_FALSE(Plots().IsMapPlot());
 }

@@ -1,6 +1,7 @@
 // The widget-event router: registration and its log lines, the order of
-// handlers, removal, the drop target, the global mute, hover and the
-// hover-out of a press, and handlers that change their own list.
+// handlers, removal, the drop target, the events played by their word, the
+// global mute, hover and the hover-out of a press, and handlers that change
+// their own list.
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,29 @@ TEST_F(UIMessageManagerTest, ADropIsRoutedByItsTarget) {
     EXPECT_TRUE(calls.empty());
     ui.OnDropEnd(dragged, slot);
     EXPECT_EQ(calls, (Calls{"slot's"}));
+}
+
+TEST_F(UIMessageManagerTest, SimulatedEventsReachTheirHandlersUnderSixWordsOnly) {
+    SceneNode* button = Widget("Button");
+    SceneNode* target = Widget("Target");
+    ui.AddClickNotify(button, [this](SceneNode*) { calls.push_back("click"); });
+    ui.AddPressNotify(button, [this](SceneNode*, bool down) { calls.push_back(down ? "press" : "release"); });
+    ui.AddHoverNotify(button, [this](SceneNode*, bool over) { calls.push_back(over ? "hover" : "leave"); });
+    ui.AddDragBeginNotify(button, [this](SceneNode*, const stage::Vector2& d) {
+        calls.push_back("drag " + std::to_string(d.x) + " " + std::to_string(d.y));
+    });
+    ui.AddDragEndNotify(target, [this, button](SceneNode* dragged, SceneNode*) {
+        calls.push_back(dragged == button ? "drop on target" : "drop of another");
+    });
+    for (const char* word : {"Click", "click", "Press", "press", "Hover", "hover", "CLICK", "Drag", ""}) {
+        ui.SimulationButtonEventFromGameObject(button, word, true);
+    }
+    for (const char* word : {"Drag", "drag", "Drop", "drop", "DROP", "Click"}) {
+        ui.SimulationButtonDragEventFromGameObject(button, target, word);
+    }
+    const std::string zero = "drag " + std::to_string(0.0f) + " " + std::to_string(0.0f);
+    EXPECT_EQ(calls, (Calls{"click", "click", "press", "press", "hover", "hover", zero, zero, "drop on target",
+                            "drop on target"}));
 }
 
 TEST_F(UIMessageManagerTest, TheGlobalSwitchMutesEveryKind) {

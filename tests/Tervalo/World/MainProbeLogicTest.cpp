@@ -33,6 +33,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/render/PixelImage.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -513,7 +514,7 @@ class MinimapTest : public ExplorationTest {
 protected:
     void SetUp() override {
         ExplorationTest::SetUp();
-        CAdjustSceneInfo& bounds = GameLogicManager::GetInstance().CurAdjustSceneInfo();
+        CAdjustSceneInfo& bounds = CAdjustSceneInfo::Current();
         bounds.m_vecSceneMin = stage::Vector3{-50.0f, 0.0f, 100.0f};
         bounds.m_vecSceneSize = stage::Vector3{200.0f, 0.0f, 400.0f};
         Picture()->SetDimensions(2048, 2048);
@@ -534,7 +535,7 @@ TEST_F(MinimapTest, ScenePositionsMapOntoTheSquareAndAreClamped) {
         EXPECT_EQ(mx, c.mx) << c.x;
         EXPECT_EQ(my, c.my) << c.z;
     }
-    GameLogicManager::GetInstance().CurAdjustSceneInfo().m_vecSceneSize = stage::Vector3{0.0f};
+    CAdjustSceneInfo::Current().m_vecSceneSize = stage::Vector3{0.0f};
     float mx = 7.0f;
     float my = 7.0f;
     EXPECT_FALSE(BigMinimapLogic::UpdatePos(1.0f, 1.0f, mx, my));
@@ -598,7 +599,7 @@ TEST_F(MinimapTest, TheLargeAndSmallFormsSizeThePanelAndPlaceTheHolder) {
 
 TEST_F(MinimapTest, ReCentringCapsTheClipOffsetAtHalfTheOverhang) {
     // The role stands at the scene's origin: map x 1024, map y 0.
-    CAdjustSceneInfo& bounds = GameLogicManager::GetInstance().CurAdjustSceneInfo();
+    CAdjustSceneInfo& bounds = CAdjustSceneInfo::Current();
     bounds.m_vecSceneMin = stage::Vector3{-200.0f, 0.0f, -100.0f};
     bounds.m_vecSceneSize = stage::Vector3{200.0f, 0.0f, 200.0f};
     minimap->SetVisible(true);
@@ -758,7 +759,7 @@ TEST_F(BurstTest, TheStopFlagShowsTheTipWhoseTweenEndStartsTheMapFight) {
     EXPECT_TRUE(boom->IsShow());
     tween->onFinished.Invoke();
     EXPECT_FALSE(boom->IsShow());
-    EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 6) << "the row's highest random level";
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 6) << "the row's highest random level";
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 0);
 }
 
@@ -767,7 +768,7 @@ TEST_F(BurstTest, WithoutAWorldMapRowTheTipHidesAndNoFightStarts) {
     boom->SetVisible(true);
     boom->DoneBoom();
     EXPECT_FALSE(boom->IsShow());
-    EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), -1);
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), -1);
 }
 
 TEST_F(BurstTest, TheOpenMapCheckNeedsAnUnlockedRecordAndClearKeepsNoHero) {

@@ -1,45 +1,37 @@
-// The logic hub's world models (the map-point creatures, task monsters and
-// growing plots of a station or an exploration map), the unique ids of
-// world objects and the small world helpers.
+#include "Tervalo/World/StationModels.h"
 
-#include <cmath>
-#include <numbers>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "HaldenEngine/CommonXML/CommonXML.h"
-#include "HaldenEngine/Scene/SceneManager.h"
-#include "Stage/core/ChanceSource.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/World/MapElementNet.h"
-#include "Tervalo/Camera/GameMainCamera.h"
-#include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
-#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
-#include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
-bool IsProbeKind(GameMain::eGameState state) {
-    return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;
+bool IsProbeKind(GameState::eGameState state) {
+    return state == GameState::eProbe || state == GameState::eTreasureHouse || state == GameState::ePetProbe;
+}
+
+std::shared_ptr<const CWorldMapCfgPair> StationMapRow(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    return table ? table->GetWorldMapCfgPair(nMapID) : nullptr;
 }
 
 // The role's data is loaded: its character data with the base block.
-bool HasRoleData(const std::shared_ptr<CMainRole>& role) {
+bool RoleDataLoaded(const std::shared_ptr<CMainRole>& role) {
     return role != nullptr && role->GetCharInfo().m_baseinfo != nullptr;
 }
 
@@ -47,13 +39,13 @@ bool HasRoleData(const std::shared_ptr<CMainRole>& role) {
 
 // ---- the other models
 
-void GameLogicManager::UpdateOtherModel() {
+void StationModels::UpdateOtherModel() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !m_bEnterGame) return;
-    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    const auto row = WorldMapRow(CurMapID());
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
+    const auto row = StationMapRow(GameState::GetInstance().CurMapID());
     bool bViewOnly = false;
-    if (state != GameMain::eGame) {
+    if (state != GameState::eGame) {
         if (!IsProbeKind(state)) return;
         bViewOnly = row && row->IsExploreMapEx();
     }
@@ -78,14 +70,14 @@ void GameLogicManager::UpdateOtherModel() {
     }
 }
 
-void GameLogicManager::LoadOtherModel() {
+void StationModels::LoadOtherModel() {
     m_bEnterGame = true;
-    const auto row = WorldMapRow(CurMapID());
+    const auto row = StationMapRow(GameState::GetInstance().CurMapID());
     const eMapShowType eShow = row ? row->GetMapShowType() : eMapType_MainCity;
     const std::int32_t nMapID = row ? row->m_nMapId : 0;
     const std::int32_t nSceneID = row ? row->m_nSceneID : 0;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (!HasRoleData(role)) return;
+    if (!RoleDataLoaded(role)) return;
     if (eShow != eMapType_Explore && eShow != eMapType_MainCity && eShow != eMapType_ExploreEx) return;
     const bool bMainCity = eShow == eMapType_MainCity;
     const std::int32_t nStation = role->GetCurStationID();
@@ -112,7 +104,7 @@ void GameLogicManager::LoadOtherModel() {
 
 // The strongholds of the other difficulties go: an active tagged point with
 // a name holding "Stronghold" but not "Map{level}".
-void GameLogicManager::DeactivateOtherStrongholds(std::int32_t nDiffLevel) {
+void StationModels::DeactivateOtherStrongholds(std::int32_t nDiffLevel) {
     const std::string strLevel = "Map" + std::to_string(nDiffLevel);
     for (stage::SceneNode* node : stage::World::GetInstance().FindAllWithTag(kMapPointTag)) {
         const std::string& strName = node->Name();
@@ -121,13 +113,13 @@ void GameLogicManager::DeactivateOtherStrongholds(std::int32_t nDiffLevel) {
     }
 }
 
-void GameLogicManager::ClearOtherModel(bool bNative) {
+void StationModels::ClearOtherModel(bool bNative) {
     GameNpcMgr::GetInstance().CleanUp(bNative);
     GameGrowMgr::GetInstance().CleanUp(bNative);
     GameMonsterMgr::GetInstance().CleanUp(bNative);
 }
 
-void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {
+void StationModels::LoadGrowModel(std::int32_t nStationID) {
     if (nStationID < 1) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
@@ -140,46 +132,3 @@ void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {
         GameGrowMgr::GetInstance().CreateGrow(nPlot, plot.GetGrowID(), nState, pos.x, pos.y, 0.0f);
     }
 }
-
-
-// ---- helpers
-
-std::uint16_t GameLogicManager::GetChangeClientMove(float fSpeed) {
-    const float fClient = fSpeed * 200.0f * 300.0f / 500.0f;
-    if (!(fClient > 0.0f)) return 0;
-    return fClient >= 65535.0f ? std::uint16_t{65535} : static_cast<std::uint16_t>(fClient);
-}
-
-void GameLogicManager::GetAngleTo2D(float fAngle, float& x, float& y) {
-    constexpr float kPi = std::numbers::pi_v<float>;
-    constexpr float kDeg2Rad = kPi / 180.0f;
-    const float r = std::fmod(fAngle * kDeg2Rad, 2.0f * kPi);
-    const float t = std::tan(fAngle * kDeg2Rad);
-    float a = 1.0f;
-    float b = 0.0f;
-    if (t != 0.0f) {
-        a = std::sqrt(1.0f / (t * t + 1.0f));
-        b = std::fabs(t * a);
-    }
-    const auto in = [r](float lo, float hi) { return r >= lo && r <= hi; };
-    // Tested in this order; at a shared bound the later range wins.
-    if (in(0.0f, kPi / 2) || in(-2 * kPi, -3 * kPi / 2)) { x = a; y = b; }
-    if (in(kPi / 2, kPi) || in(-3 * kPi / 2, -kPi)) { x = -a; y = b; }
-    if (in(kPi, 3 * kPi / 2) || in(-kPi, -kPi / 2)) { x = -a; y = -b; }
-    if (in(3 * kPi / 2, 2 * kPi) || in(-kPi / 2, 0.0f)) { x = a; y = -b; }
-}
-
-std::vector<stage::Vector2> GameLogicManager::GenRandomPointInCircle(float fRadius, std::int32_t nCount) {
-    std::vector<stage::Vector2> points;
-    if (nCount <= 0) return points;
-    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
-    const float fSector = 360.0f / static_cast<float>(nCount);
-    for (std::int32_t i = 0; i < nCount; ++i) {
-        const float fDist = random.Range(0.1f * fRadius, fRadius);
-        const float fAngle = random.Range(static_cast<float>(i) * fSector, static_cast<float>(i + 1) * fSector);
-        const float fRad = fAngle * std::numbers::pi_v<float> / 180.0f;
-        points.emplace_back(fDist * std::sin(fRad), fDist * std::cos(fRad));
-    }
-    return points;
-}
-

@@ -1,5 +1,5 @@
 #pragma once
-// The start of a fight on the map, which is the hub's: the start request of a
+// The start of a fight on the map: the start request of a
 // fight the client simulates and the server verifies (201) with its answers
 // (1266, and 2348 that asks for it again), and the data request of a fight
 // the server runs (140) with the record that enters the fight map (1236,

@@ -1,4 +1,4 @@
-#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/FightStartNet.h"
 
 #include <algorithm>
 #include <string>
@@ -6,10 +6,10 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -157,7 +157,7 @@ void FightStartNet::StartChangMap() {
     if (m_bHasSelPair) {
         if (const auto& table = CSceneMapPointTable::Instance()) row = table->GetSceneMapPointPair(m_nSelPairID);
     }
-    GameLogicManager::GetInstance().StartChangMap(row.get(), m_nBossID, m_bIsCanLoad, m_bBoss, m_bPaTaBoss);
+    MapFights::GetInstance().StartChangMap(row.get(), m_nBossID, m_bIsCanLoad, m_bBoss, m_bPaTaBoss);
 }
 
 void FightStartNet::InstallWorldAnswer() {
@@ -172,7 +172,7 @@ void FightStartNet::ClearStartFightResult(bool bDelMonster) {
         }
     }
     if (GameMainLogic* town = GameMainLogic::GetInstance()) town->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
-    GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
+    MapFights::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
 }
 
 void FightStartNet::AfterClear() {
@@ -254,9 +254,8 @@ bool FightStartNet::ProcessMsg(Msg_S_C_AckFightDataEx& msg) {
 
 void FightStartNet::AckServerFightData(std::int32_t nResult, const std::shared_ptr<SServerFightData>& record,
                                        const std::shared_ptr<std::vector<std::optional<SArenaFightDetail>>>& details) {
-    GameMain& game = GameMain::GetInstance();
-    if (game.GetGameState() == GameState::eFight) return;
     GameState& shared = GameState::GetInstance();
+    if (shared.GetGameState() == GameState::eFight) return;
     if (nResult != 0 && nResult != 1) {
         if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->DoneFight();
         worldnet::Tip(eEnumType_DataError_ReLogin);
@@ -275,7 +274,7 @@ void FightStartNet::AckServerFightData(std::int32_t nResult, const std::shared_p
             }
         }
     }
-    game.EnterFightMap(kServerFightMap);
+    if (const auto& enter = GameTransitions::Get().enterFightMap) enter(kServerFightMap);
     if (replay.NeedLoadTeam()) {
         FightSetUp::GetInstance().LoadTeamMember();
         replay.NeedLoadTeam(false);

@@ -1,5 +1,5 @@
 #pragma once
-// The gyroscope's reports to the server, kept by the state machine: an
+// The gyroscope's reports to the server, which the state machine steps: an
 // attitude report (request 331) at the first world frame after the server
 // switched it on and then once per report period in which the attitude
 // moved by at least the threshold, and a sampling log (request 189, action

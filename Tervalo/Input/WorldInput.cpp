@@ -1,8 +1,7 @@
-// The world's mouse, keyboard and joystick input of GameMain: mouse
-// transitions become pointer events at this frame's pick, and W, A, S, D
-// move the main role relative to the camera.
+#include "Tervalo/Input/WorldInput.h"
 
 #include <array>
+#include <memory>
 
 #include "HaldenEngine/Scene/MathEx.h"
 #include "HaldenEngine/Sound/SoundManager.h"
@@ -14,8 +13,8 @@
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/MouseStateManager.h"
@@ -83,13 +82,15 @@ void SetMoveBits(CBiology& role, std::int32_t bits) { role.move_state = static_c
 // Where the pointer's last pick met the ground.
 const stage::Vector3& PickPos() { return GamePointMgr::GetInstance().CurPickResult().CurPickPos; }
 
+std::shared_ptr<CMainRole> InputRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
 }  // namespace
 
-void GameMain::RegisterAllInput() {
+void WorldInput::RegisterAllInput() {
     MouseStateManager& mouse = MouseStateManager::GetInstance();
     const MouseState::OnMouse handler = [](MouseState& ms, const stage::Vector3& pos, float fZoom, float fTime,
                                            float fDTime) {
-        return GameMain::GetInstance().ProcessMouseInput(ms, pos, fZoom, fTime, fDTime);
+        return WorldInput::GetInstance().ProcessMouseInput(ms, pos, fZoom, fTime, fDTime);
     };
     m_uLeftUp = mouse.AutoRegMouseState(true, false, false, eMS_Up, handler);
     m_uLeftHold = mouse.AutoRegMouseState(true, false, false, eMS_Hold, handler);
@@ -98,15 +99,15 @@ void GameMain::RegisterAllInput() {
 
     HotKeyManager& keys = HotKeyManager::GetInstance();
     for (const KeyRow& row : kKeyRows) {
-        HotKey::OnKey onKey = row.state == eKS_Up     ? HotKey::OnKey(&GameMain::ProcessKeyboardUp)
-                              : row.state == eKS_Hold ? HotKey::OnKey(&GameMain::ProcessKeyboardHold)
-                                                      : HotKey::OnKey(&GameMain::ProcessKeyboardDown);
+        HotKey::OnKey onKey = row.state == eKS_Up     ? HotKey::OnKey(&WorldInput::ProcessKeyboardUp)
+                              : row.state == eKS_Hold ? HotKey::OnKey(&WorldInput::ProcessKeyboardHold)
+                                                      : HotKey::OnKey(&WorldInput::ProcessKeyboardDown);
         keys.AutoRegHotKey(false, false, false, row.key, row.state, std::move(onKey), row.name);
     }
 }
 
-bool GameMain::ProcessMouseInput(MouseState& ms, const stage::Vector3&, float, float fTime, float fDTime) {
-    if (!MainPlayer()) return false;
+bool WorldInput::ProcessMouseInput(MouseState& ms, const stage::Vector3&, float, float fTime, float fDTime) {
+    if (!InputRole()) return false;
     if (ms.m_uData == m_uLeftHold) return LeftMouseHold(fTime, fDTime);
     if (ms.m_uData == m_uLeftUp) return LeftMouseUp(fTime, fDTime);
     if (ms.m_uData == m_uRightDown) return RightMouseDown(fTime, fDTime);
@@ -114,27 +115,27 @@ bool GameMain::ProcessMouseInput(MouseState& ms, const stage::Vector3&, float, f
     return false;
 }
 
-bool GameMain::LeftMouseDown(float fTime, float fDTime) {
+bool WorldInput::LeftMouseDown(float fTime, float fDTime) {
     GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z,
                                                       eLeft, eMS_Down, fTime, fDTime);
     m_fInputValueTime = m_fNextInptuTime = fTime + kHoldRepeat;
     return true;
 }
 
-bool GameMain::LeftMouseUp(float fTime, float fDTime) {
+bool WorldInput::LeftMouseUp(float fTime, float fDTime) {
     GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z,
                                                       eLeft, eMS_Up, fTime, fDTime);
     m_fInputValueTime = m_fNextInptuTime = fTime + kHoldRepeat;
     return true;
 }
 
-bool GameMain::RightMouseDown(float fTime, float fDTime) {
+bool WorldInput::RightMouseDown(float fTime, float fDTime) {
     GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z,
                                                       eRight, eMS_Down, fTime, fDTime);
     return true;
 }
 
-bool GameMain::LeftMouseHold(float fTime, float fDTime) {
+bool WorldInput::LeftMouseHold(float fTime, float fDTime) {
     if (fTime < m_fNextInptuTime) return false;
     if (m_fInputValueTime < fTime && fTime < m_fInputValueTime + kHoldGap) {
         GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z, eLeft, eMS_Hold, fTime,
@@ -144,7 +145,7 @@ bool GameMain::LeftMouseHold(float fTime, float fDTime) {
     return true;
 }
 
-std::int32_t GameMain::MoveBitOfKey(stage::KeyCode key) {
+std::int32_t WorldInput::MoveBitOfKey(stage::KeyCode key) {
     switch (key) {
         case KeyCode::W: return eMST_Up;
         case KeyCode::A: return eMST_Left;
@@ -154,8 +155,8 @@ std::int32_t GameMain::MoveBitOfKey(stage::KeyCode key) {
     }
 }
 
-bool GameMain::ProcessKeyboardDown(HotKey& hk, float, float) {
-    const std::shared_ptr<CBiology> role = MainPlayer();
+bool WorldInput::ProcessKeyboardDown(HotKey& hk, float, float) {
+    const std::shared_ptr<CBiology> role = InputRole();
     if (!role || TextInputHasFocus()) return false;
     if (const std::int32_t bit = MoveBitOfKey(hk.m_Key1)) {
         SetMoveBits(*role, role->move_state | bit);
@@ -178,23 +179,23 @@ bool GameMain::ProcessKeyboardDown(HotKey& hk, float, float) {
     return true;
 }
 
-bool GameMain::ProcessKeyboardHold(HotKey& hk, float, float) {
-    const std::shared_ptr<CBiology> role = MainPlayer();
+bool WorldInput::ProcessKeyboardHold(HotKey& hk, float, float) {
+    const std::shared_ptr<CBiology> role = InputRole();
     if (!role || TextInputHasFocus()) return false;
     SetMoveBits(*role, role->move_state | MoveBitOfKey(hk.m_Key1));
     ProcessKeyBoardInputLogic(hk, KeyHold);
     return true;
 }
 
-bool GameMain::ProcessKeyboardUp(HotKey& hk, float, float) {
-    const std::shared_ptr<CBiology> role = MainPlayer();
+bool WorldInput::ProcessKeyboardUp(HotKey& hk, float, float) {
+    const std::shared_ptr<CBiology> role = InputRole();
     if (!role) return false;
     SetMoveBits(*role, role->move_state & ~MoveBitOfKey(hk.m_Key1));
     return true;
 }
 
-void GameMain::ProcessKeyBoardInputLogic(HotKey&, eKeyHoldState eState) {
-    const std::shared_ptr<CBiology> role = MainPlayer();
+void WorldInput::ProcessKeyBoardInputLogic(HotKey&, eKeyHoldState eState) {
+    const std::shared_ptr<CBiology> role = InputRole();
     if (!role || role->InUnContorl() || role->move_state == eMST_None) return;
     const stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
     if (camera == nullptr || camera->Node() == nullptr) return;
@@ -229,22 +230,22 @@ void GameMain::ProcessKeyBoardInputLogic(HotKey&, eKeyHoldState eState) {
     role->MoveToPos(x, z, eCM_keyboard, nDir, nullptr, false);
 }
 
-bool GameMain::JoystickModel_Down(stage::KeyCode key, float fTime, float fDTime) {
+bool WorldInput::JoystickModel_Down(stage::KeyCode key, float fTime, float fDTime) {
     hot.m_Key1 = key;
     return ProcessKeyboardDown(hot, fTime, fDTime);
 }
 
-bool GameMain::JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime) {
+bool WorldInput::JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime) {
     hot.m_Key1 = key;
     return ProcessKeyboardHold(hot, fTime, fDTime);
 }
 
-bool GameMain::JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime) {
+bool WorldInput::JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime) {
     hot.m_Key1 = key;
     return ProcessKeyboardUp(hot, fTime, fDTime);
 }
 
-void GameMain::ResetInputStatics() {
+void WorldInput::ResetInputStatics() {
     m_fInputValueTime = 0.0f;
     m_fNextInptuTime = 0.0f;
     hot.m_Key1 = KeyCode::W;

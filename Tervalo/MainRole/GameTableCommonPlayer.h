@@ -1,7 +1,7 @@
 #pragma once
 // The game's view of the player for the shared table rules: the player
 // manager's main role (its base block's name and sex, its prestige, bag,
-// map records, switches, event and task NPCs) and the logic hub's feature
+// map records, switches, event and task NPCs) and the shared state's feature
 // version; the quest states, the quests in progress, the sect quest and the
 // finish requirements are the quest manager's. Without a main role every
 // answer is the base's. The main hero and the roster's heroes keep the base's

@@ -1,8 +1,8 @@
-// The world creatures of the game-state machine: creation by class (the
-// server's spawn messages; each kind's manager makes its creatures on map
-// points), the creature numbers, the lookups in the managers' order, the
-// clean-up on a land change and the small world operations (pick priority,
-// attackability, hiding, the fight HP change).
+// The world's creatures by kind: creation by class (the server's spawn
+// messages; each kind's manager makes its creatures on map points), the
+// creature numbers, the lookup by name in the managers' order, the clean-up
+// on a land change and the small world operations (attackability, hiding,
+// the fight HP change).
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +25,13 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/World/StationModels.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -48,14 +47,12 @@ std::int32_t ClampToInt32(float f) {
 
 }  // namespace
 
-std::shared_ptr<CMainRole> GameMain::MainPlayer() { return GamePlayerMgr::GetInstance().GetMaster(); }
-
-void GameMain::ClearID() { GlobleConfig::m_nMonsterOnlyIDStart = 0; }
+void CreatureWorld::ClearID() { GlobleConfig::m_nMonsterOnlyIDStart = 0; }
 
 // ---- creation by class
 
-std::shared_ptr<CBiology> GameMain::CreateBiology(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
-                                                  std::uint32_t dbId) {
+std::shared_ptr<CBiology> CreatureWorld::CreateBiology(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
+                                                       std::uint32_t dbId) {
     std::shared_ptr<CBiology> creature;
     if (eClass == tEntity_Class_Player) {
         creature = CreatePlayer(eClass, uId, bMainRole, dbId);
@@ -72,50 +69,25 @@ std::shared_ptr<CBiology> GameMain::CreateBiology(tEntity_Class eClass, std::uin
     return creature;
 }
 
-std::shared_ptr<CBiology> GameMain::CreatePlayer(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
-                                                 std::uint32_t dbId) {
+std::shared_ptr<CBiology> CreatureWorld::CreatePlayer(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
+                                                      std::uint32_t dbId) {
     GamePlayerMgr& players = GamePlayerMgr::GetInstance();
     if (bMainRole) return players.CreateMaster(uId);
     return players.Create(eClass, uId, dbId);
 }
 
-std::shared_ptr<CBiology> GameMain::CreatePet(tEntity_Class, std::uint64_t uId) { return GamePetMgr::GetInstance().Create(uId); }
+std::shared_ptr<CBiology> CreatureWorld::CreatePet(tEntity_Class, std::uint64_t uId) {
+    return GamePetMgr::GetInstance().Create(uId);
+}
 
-std::shared_ptr<CBiology> GameMain::CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
-                                                  bool bInBattle) {
+std::shared_ptr<CBiology> CreatureWorld::CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
+                                                       bool bInBattle) {
     return GameMonsterMgr::GetInstance().Create(eClass, eChild, uId, bInBattle);
 }
 
-int GameMain::FBMonsterID() const { return GameMonsterMgr::GetInstance().GetMonsterCamp(); }
+// ---- lookup by name
 
-void GameMain::FBMonsterID(int v) { GameMonsterMgr::GetInstance().SetMonsterCamp(v); }
-
-// ---- the main role
-
-void GameMain::CreateLocalPlayer() {
-    if (!MainPlayer()) CreateBiology(tEntity_Class_Player, kLocalPlayerUid, true, 0);
-}
-
-std::shared_ptr<CBiology> GameMain::CreateLocalPlayer_NotEnter() {
-    // The player manager keeps one master: a role already made stays it.
-    if (std::shared_ptr<CMainRole> role = MainPlayer()) return role;
-    return CreateBiology(tEntity_Class_Player, kLocalPlayerUid, true, 0);
-}
-
-void GameMain::EnterScene_Before(const std::shared_ptr<CBiology>& creature) {
-    CreatureWorld::EnterScene(creature, 32, 32, 0.0f);
-}
-
-bool GameMain::LeaveScene(const std::shared_ptr<CBiology>& creature) {
-    if (creature) creature->LeaveScene();
-    return true;
-}
-
-// ---- lookup
-
-std::shared_ptr<CBiology> GameMain::FindBiology(std::uint64_t uId) const { return CreatureWorld::FindBiology(uId); }
-
-std::shared_ptr<CBiology> GameMain::FindBiologyByName(const std::string& strName) const {
+std::shared_ptr<CBiology> CreatureWorld::FindBiologyByName(const std::string& strName) {
     if (strName.empty()) return nullptr;
     if (auto player = GamePlayerMgr::GetInstance().Get(strName)) return player;
     if (auto monster = GameMonsterMgr::GetInstance().Get(strName)) return monster;
@@ -124,20 +96,21 @@ std::shared_ptr<CBiology> GameMain::FindBiologyByName(const std::string& strName
     return GameItemMgr::GetInstance().Get(strName);
 }
 
+
 // ---- clean-up and the after-update
 
-void GameMain::CleanBiologyManager(bool bNative) {
+void CreatureWorld::CleanBiologyManager(bool bNative) {
     GamePlayerMgr::GetInstance().CleanUp(bNative);
     GamePetMgr::GetInstance().CleanUp(bNative);
     // The world items always as a non-native clean-up.
     GameItemMgr::GetInstance().CleanUp(false);
     GameDropItemMgr::GetInstance().CleanUp(bNative);
     GamePointMgr::GetInstance().CleanUp(bNative);
-    GameLogicManager::GetInstance().ClearOtherModel(bNative);
+    StationModels::GetInstance().ClearOtherModel(bNative);
 }
 
-void GameMain::UpdateAfter(float fTime, float fDTime) {
-    if (!MainPlayer()) return;
+void CreatureWorld::UpdateAfter(float fTime, float fDTime) {
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     GameMonsterMgr::GetInstance().UpdateAfter(fTime, fDTime);
     GamePlayerMgr::GetInstance().UpdateAfter(fTime, fDTime);
     GamePetMgr::GetInstance().UpdateAfter(fTime, fDTime);
@@ -148,7 +121,7 @@ void GameMain::UpdateAfter(float fTime, float fDTime) {
 
 // ---- world operations
 
-bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool) {
+bool CreatureWorld::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool) {
     if (!creature) return false;
     if (creature->IsMonster() || creature->IsBoss() || creature->IsUnique() || creature->IsBreakItem() ||
         creature->IsTruck())
@@ -160,14 +133,14 @@ bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, 
     return !creature->IsNative();
 }
 
-void GameMain::ShieldNonNativePlayer() {
+void CreatureWorld::ShieldNonNativePlayer() {
     m_bHideClient = !m_bHideClient;
     GamePlayerMgr::GetInstance().SetHide(m_bHideClient, false);
     GamePetMgr::GetInstance().SetHide(m_bHideClient, false);
     if (!m_bHideClient) GameMonsterMgr::GetInstance().SetHide(false);
 }
 
-void GameMain::RestoreHP(float fFraction) {
+void CreatureWorld::RestoreHP(float fFraction) {
     if (fFraction == 0.0f) return;
     const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
     if (phalanx == nullptr) return;

@@ -1,5 +1,5 @@
 // The map fights: the formation and TP checks with their tips, the choice
-// between a server fight and a client fight, the hub's team builder, the
+// between a server fight and a client fight, the team builder, the
 // end of a fight with its sounds, the injuries, the drops and the
 // experience multipliers; over the composed game's role, roster, result
 // screen, fight start and outgoing queue.
@@ -20,8 +20,9 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
@@ -103,6 +104,7 @@ protected:
         GameFixture::TearDown();
     }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    static MapFights& Fights() { return MapFights::GetInstance(); }
     static std::shared_ptr<CHero> AddHero(const Hero& spec) {
         S_Hero r = rostertest::Record(spec.lOnlyID, static_cast<std::int32_t>(spec.lOnlyID), spec.nState);
         r.bMainRole = spec.bMain;
@@ -242,20 +244,20 @@ TEST_F(MapFightsTest, AFightCostingMoreTpThanTheRoleHasIsRefused) {
     ASSERT_NE(BattleAnim(), nullptr);
     ASSERT_TRUE(BattleAnim()->ActiveSelf());
     TakeTips();
-    Hub().SetRandMonsterID(40, 9, false, false, 0, 0, false, 17);
+    Fights().SetRandMonsterID(40, 9, false, false, 0, 0, false, 17);
     EXPECT_EQ(TakeTips(), (Log{"no TP"}));
     EXPECT_FALSE(BattleAnim()->ActiveSelf()) << "the battle animation goes";
     EXPECT_TRUE(MoveTexts().empty());
     EXPECT_EQ(FightInfo(), "none");
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 17);
-    EXPECT_EQ(Hub().CurRandMonsterID(), 40);
+    EXPECT_EQ(Fights().CurRandMonsterID(), 40);
 
     role->SetCharAttr(eCharAttr_TP, 5);
-    Hub().SetRandMonsterID(40, 9, false, false, 0, 0, false, 17);
+    Fights().SetRandMonsterID(40, 9, false, false, 0, 0, false, 17);
     EXPECT_TRUE(MoveTexts().empty()) << "no map row under the role: no move report";
     EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), -1);
     EXPECT_EQ(FightInfo(), "row 40 monster 9 can load");
-    EXPECT_TRUE(Hub().CheckCanFight(41)) << "no row costs nothing";
+    EXPECT_TRUE(Fights().CheckCanFight(41)) << "no row costs nothing";
 }
 
 TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
@@ -302,7 +304,7 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
             teams.Set(33, team);
         }
         FightVerifyMgr::Instance().AckServerFightMonster(teams);
-        Hub().SetMapPointID(static_cast<std::int32_t>(uMonster), 9, 0);
+        Fights().SetMapPointID(static_cast<std::int32_t>(uMonster), 9, 0);
         const std::string what = std::to_string(c.server) + std::to_string(c.verify) + std::to_string(c.canLoad);
         EXPECT_EQ(MoveTexts(), (Log{"SetLastFlyMapID, LastFlyMapID = 7"})) << what;
         std::string request;
@@ -325,13 +327,13 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
     GameMain::GetInstance().SetGameState(GameMain::eGame);
     ClearQueue();
     const auto row = CSceneMapPointTable::Instance()->GetSceneMapPointPair(40);
-    Hub().StartChangMap(row.get(), 0, true, false, false);
+    Fights().StartChangMap(row.get(), 0, true, false, false);
     EXPECT_EQ(GameState::GetInstance().CurBattleRival().Count(), 1);
     EXPECT_EQ(GameState::GetInstance().CurSceneMapPointID(), 40);
     EXPECT_EQ(Hub().CurMapID(), 8) << "the map's fight map";
     EXPECT_EQ(MovePosTexts(), (Log{"GameMain-EnterFightMap-ChangeLand"}));
     ClearQueue();
-    Hub().StartChangMap(nullptr, 0, true, false, false);
+    Fights().StartChangMap(nullptr, 0, true, false, false);
     EXPECT_TRUE(MovePosTexts().empty());
     EXPECT_EQ(GameState::GetInstance().CurBattleRival().Count(), 1) << "a missing row keeps the team";
 }
@@ -390,11 +392,11 @@ TEST_F(MapFightsTest, AFightWhoseSidesCannotStandIsRefusedBeforeItsMapLoads) {
 
 TEST_F(MapFightsTest, TheTeamGivesTheBossThreeTenthsAndTheOthersSevenTenthsOfTheLimit) {
     const std::vector<std::int32_t> ids{1, 2, 3, 4};
-    const auto two = GameLogicManager::GetCurMonsterTeam(ids, 2, 1, 3, 9, 2);
+    const auto two = MapFights::GetCurMonsterTeam(ids, 2, 1, 3, 9, 2);
     ASSERT_NE(two.Find(9), nullptr);
     EXPECT_EQ(*two.Find(9), 1);
     for (int round = 0; round < 20; ++round) {
-        const auto ten = GameLogicManager::GetCurMonsterTeam(ids, 3, 1, 3, 9, 10);
+        const auto ten = MapFights::GetCurMonsterTeam(ids, 3, 1, 3, 9, 10);
         std::int32_t others = 0;
         for (const auto& [id, count] : ten) {
             if (id != 9) others += count;
@@ -404,9 +406,9 @@ TEST_F(MapFightsTest, TheTeamGivesTheBossThreeTenthsAndTheOthersSevenTenthsOfThe
         EXPECT_LE(ten.Count(), 4) << "the boss and at most three kinds";
     }
     // Without a limit the number is drawn in the range; a bad range gives the boss alone.
-    const auto drawn = GameLogicManager::GetCurMonsterTeam({6}, 1, 4, 4, 0, 0);
+    const auto drawn = MapFights::GetCurMonsterTeam({6}, 1, 4, 4, 0, 0);
     EXPECT_EQ(*drawn.Find(6), 4);
-    EXPECT_EQ(GameLogicManager::GetCurMonsterTeam(ids, 2, 3, 2, 9, 10).Count(), 1);
+    EXPECT_EQ(MapFights::GetCurMonsterTeam(ids, 2, 3, 2, 9, 10).Count(), 1);
 }
 
 TEST_F(MapFightsTest, TheExperienceMultiplierCoversItsThreeCases) {
@@ -456,7 +458,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     AutoSceneDataInfo::SceneItemPoints()->Set(33, boss);
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
-    const auto avatar = [this] { role->AvatarBiology(GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, 4242, false, 0)); };
+    const auto avatar = [this] { role->AvatarBiology(CreatureWorld::CreateBiology(tEntity_Class_Monster, 4242, false, 0)); };
 
     // A lost speedy fight hears its end and is over.
     Log speedy;
@@ -468,8 +470,8 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     ASSERT_NE(role->AvatarBiology(), nullptr);
     UIUpdate::Instance().NowSaveData(false);
     fight.SetEndFlag(eWinOrLos_Los);
-    Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
-    Hub().CallBackByCountDown();
+    Fights().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
+    Fights().CallBackByCountDown();
     EXPECT_TRUE(result->DropItems().Empty()) << "the last fight's drops go";
     EXPECT_EQ(role->AvatarBiology(), nullptr);
     EXPECT_EQ(result->DoneBattleType(), 1);
@@ -488,8 +490,8 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     FightVerifyMgr::Instance().SetWin(false);
     fight.SetEndFlag(eWinOrLos_Win);
     GameState::GetInstance().StartBoom(true);
-    Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
-    Hub().CallBackByCountDown();
+    Fights().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
+    Fights().CallBackByCountDown();
     EXPECT_EQ(role->GetCharAttr(eCharAttr_CurBoom), 0);
     EXPECT_EQ(role->GetCharAttr(eCharAttr_StartBoom), 0);
     EXPECT_TRUE(result->m_bBoomFight);
@@ -504,7 +506,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     plays.Clear(eSG_Effect);
     result->DoneBattleType(5);
     fight.SetEndFlag(eWinOrLos_Tied);
-    Hub().CallBackByCountDown();
+    Fights().CallBackByCountDown();
     EXPECT_EQ(result->DoneBattleType(), 5);
     EXPECT_TRUE(plays.Texts().empty());
 }
@@ -532,7 +534,7 @@ TEST_F(MapFightsTest, InjuriesFollowTheHpLeftAndAMemberWithoutMaximumHpTakesNone
     for (const Member& m : members) {
         if (m.creature) {
             const auto creature = std::dynamic_pointer_cast<CMonster>(
-                GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, m.uid, false, 0));
+                CreatureWorld::CreateBiology(tEntity_Class_Monster, m.uid, false, 0));
             ASSERT_NE(creature, nullptr);
             creature->m_formulardata = std::make_shared<CFormularData>();
             creature->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
@@ -548,7 +550,7 @@ TEST_F(MapFightsTest, InjuriesFollowTheHpLeftAndAMemberWithoutMaximumHpTakesNone
     }
     Hub();  // its draw decks shuffle on the shared source when made
     stage::ChanceSource::GetInstance().QueueDraws({5, 50});  // 0.05 <= 0.1: hurt; 0.5: not
-    Hub().SetInjury();
+    Fights().SetInjury();
     std::map<std::int64_t, std::int32_t> injuries;
     for (std::int64_t id : {1, 2, 3, 4, 5, 6, 8}) injuries[id] = GameHeroMgr::Instance().FindHero(id, false)->GetInjury();
     EXPECT_EQ(injuries,
@@ -567,7 +569,7 @@ TEST_F(MapFightsTest, DropsGoIntoTheBagUntilItIsFull) {
     // Items 1 and 3 are materials and take no cell: one cell is room enough
     // until 44 fills it.
     CommonXML::Instance().m_nBagMaxCount = 1;
-    Hub().AddItemByDropItem(list, false);
+    Fights().AddItemByDropItem(list, false);
     EXPECT_EQ(Bag(), (Log{"44 x1"})) << "no row for 45; the last stops at the full bag";
     EXPECT_EQ(result->DropItems().Get(1), 250);
     EXPECT_EQ(result->DropItems().Get(3), 12);
@@ -576,7 +578,7 @@ TEST_F(MapFightsTest, DropsGoIntoTheBagUntilItIsFull) {
 
     result->ClearDropItem();
     CommonXML::Instance().m_nBagMaxCount = 2;
-    Hub().AddItemByDropItem({&drops[7]}, true);
+    Fights().AddItemByDropItem({&drops[7]}, true);
     EXPECT_EQ(Bag(), (Log{"44 x2"}));
     EXPECT_TRUE(result->DropItems().Empty()) << "picked up: shown by the bag, not listed";
 }

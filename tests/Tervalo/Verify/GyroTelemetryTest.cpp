@@ -2,7 +2,7 @@
 // its threshold and period, the one-second samples and their log, and the
 // bodies of requests 331 and 189.
 
-#include "Tervalo/GameFlow/GyroTelemetry.h"
+#include "Tervalo/Verify/GyroTelemetry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-// The logic hub's map fights: where the player stood, the choice between a
-// server fight and a client fight, the rival team, and after the fight the
-// result, drops and injuries. Whether the player can fight and the
-// experience multipliers are the roster's (GameHeroMgr::IsCanFight,
-// GetMutExp).
+// The map fights: the start from a map point or a scene row, the rivals,
+// the end of a fight and its rewards.
+
+#include "Tervalo/Battle/MapFights.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "Fight/Fight.h"
@@ -12,12 +12,13 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/GameFlow/FightStartNet.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/CCharItem.h"
@@ -28,7 +29,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -62,7 +62,7 @@ std::shared_ptr<const CSceneMapPointPair> SceneMapPointRow(std::int32_t nRowID) 
     return table ? table->GetSceneMapPointPair(nRowID) : nullptr;
 }
 
-void AddToTeam(GameLogicManager::MonsterTeam& team, std::int32_t nID, std::int32_t nCount) {
+void AddToTeam(MapFights::MonsterTeam& team, std::int32_t nID, std::int32_t nCount) {
     if (std::int32_t* have = team.Find(nID)) {
         *have += nCount;
     } else {
@@ -70,24 +70,25 @@ void AddToTeam(GameLogicManager::MonsterTeam& team, std::int32_t nID, std::int32
     }
 }
 
-std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID) {
+std::shared_ptr<const CItemPair> DropItemRow(std::int32_t nItemID) {
     const auto& table = CItemTable::Instance();
     return table ? table->GetItemPair(nItemID) : nullptr;
 }
 
+std::shared_ptr<const CWorldMapCfgPair> MapFightMapRow(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    return table ? table->GetWorldMapCfgPair(nMapID) : nullptr;
+}
+
+std::shared_ptr<CMainRole> FightingRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 }  // namespace
 
-bool GameLogicManager::IsAdventureMap() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    return role && role->IsAdventureMap();
-}
-
 // ---- the start
 
-bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
+bool MapFights::CheckCanFight(std::int32_t nRowID) {
     const auto row = SceneMapPointRow(nRowID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = FightingRole();
     const std::int32_t nTP = role ? role->GetTP() : 0;
     if (!row || row->m_nSubTP <= 0 || nTP >= row->m_nSubTP) return true;
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
@@ -95,8 +96,8 @@ bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
     return false;
 }
 
-bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID,
-                                    std::int32_t nNpcID, std::int32_t nNpcType) {
+bool MapFights::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID,
+                             std::int32_t nNpcID, std::int32_t nNpcType) {
     FightVerifyMgr& verify = FightVerifyMgr::Instance();
     if (!verify.NeedFightVersify()) return true;
     const bool bOk = verify.CanLoadMonster(nPointID, nNpcID);
@@ -104,31 +105,31 @@ bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, 
     return bOk;
 }
 
-void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t, float, float) {
+void MapFights::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t, float, float) {
     Shared().CurMapPointID(nMapPointID);
     if (Shared().CurMapPointID() <= 0 || !GameHeroMgr::Instance().IsCanFight(true)) return;
     MapScenePoints::SetLastFlyMapID();
     if (nBossID < 1) return;
     const auto monster =
-        std::dynamic_pointer_cast<CMonster>(GameMain::GetInstance().FindBiology(static_cast<std::uint64_t>(nMapPointID)));
+        std::dynamic_pointer_cast<CMonster>(CreatureWorld::FindBiology(static_cast<std::uint64_t>(nMapPointID)));
     if (!monster) return;
     // A monster restored from a saved point keeps the id it was found by.
     if (!monster->IsOldMapPoint()) Shared().CurMapPointID(monster->PointIndex());
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    const auto mapRow = WorldMapRow(CurMapID());
+    const std::shared_ptr<CMainRole> role = FightingRole();
+    const auto mapRow = MapFightMapRow(Shared().CurMapID());
     if (!mapRow) return;
     const auto& points = CMapPointTable::Instance();
     const auto point = points ? points->GetMapPointPair(Shared().CurMapPointID()) : nullptr;
     std::int32_t nRowID = mapRow->m_nRandMonsterMaxLevel;
-    if (GameMain::GetInstance().GetGameState() == GameMain::eProbe) {
+    if (Shared().GetGameState() == GameState::eProbe) {
         if (mapRow->IsExploreMapEx() && point) nRowID = point->m_nNpcID;
     } else if (point) {
         nRowID = point->m_nNpcID;
     } else {
         // A quest's monster of this map fights on its own difficulty.
         const MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
-        if (master == nullptr || !master->IsTaskMonster(CurMapID(), Shared().CurMapPointID())) return;
-        const CTaskMonster* task = master->GetTaskMonsterInfo(CurMapID(), Shared().CurMapPointID());
+        if (master == nullptr || !master->IsTaskMonster(Shared().CurMapID(), Shared().CurMapPointID())) return;
+        const CTaskMonster* task = master->GetTaskMonsterInfo(Shared().CurMapID(), Shared().CurMapPointID());
         if (task != nullptr && task->GetMonsterDiff() > 0)
             SetRandMonsterID(task->GetMonsterDiff(), nBossID, false, false, 0, 0, true, Shared().CurMapPointID());
         return;
@@ -143,15 +144,15 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     FightStartNet::Instance().UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
 }
 
-void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
-                                        std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster,
-                                        std::int32_t nMapPointID) {
+void MapFights::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
+                                 std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster,
+                                 std::int32_t nMapPointID) {
     const std::int32_t nElementPoint = bTaskMonster ? Shared().CurMapPointID() : 0;
     Shared().CurMapPointID(nMapPointID);
     m_nCurRandMonsterID = nRowID;
     if (nRowID <= 0 || !CheckCanFight(nRowID)) return;
     MapScenePoints::SetLastFlyMapID();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = FightingRole();
     if (role && role->CanUseServerFight()) {
         FightStartNet::Instance().ReqServerFightData(nElementPoint, nRowID, nMonsterID, nNpcID, nNpcType);
         return;
@@ -161,13 +162,15 @@ void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonst
     FightStartNet::Instance().UpdateFightInfo(row.get(), nMonsterID, bCanLoad, bBoss, bPaTaBoss);
 }
 
-void GameLogicManager::StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
-                                     bool bPaTaBoss) {
-    if (LoadCurRivalInfo(row, nBossID, bBoss, bPaTaBoss) && bCanLoad) GameMain::GetInstance().EnterFightMap(kFightMapType);
+void MapFights::StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
+                              bool bPaTaBoss) {
+    if (LoadCurRivalInfo(row, nBossID, bBoss, bPaTaBoss) && bCanLoad) {
+        if (const auto& enter = GameTransitions::Get().enterFightMap) enter(kFightMapType);
+    }
 }
 
-bool GameLogicManager::LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss,
-                                        bool bPaTaBoss) {
+bool MapFights::LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss,
+                                 bool bPaTaBoss) {
     if (row == nullptr) {
         DebugCustom::LogError("错误的MapPoint信息!ID=" + std::to_string(Shared().CurMapPointID()));
         return false;
@@ -180,10 +183,10 @@ bool GameLogicManager::LoadCurRivalInfo(const CSceneMapPointPair* row, std::int3
     return !Shared().CurBattleRival().Empty();
 }
 
-GameLogicManager::MonsterTeam GameLogicManager::GetCurMonsterTeam(const std::vector<std::int32_t>& lstID,
-                                                                  std::int32_t nTypeCount, std::int32_t nMin,
-                                                                  std::int32_t nMax, std::int32_t nBossID,
-                                                                  std::int32_t nLimitCount) {
+MapFights::MonsterTeam MapFights::GetCurMonsterTeam(const std::vector<std::int32_t>& lstID,
+                                                    std::int32_t nTypeCount, std::int32_t nMin,
+                                                    std::int32_t nMax, std::int32_t nBossID,
+                                                    std::int32_t nLimitCount) {
     MonsterTeam team;
     // The shares are double products, truncated (10 x 0.7 is exactly 7).
     if (nBossID > 0) AddToTeam(team, nBossID, std::max(1, static_cast<std::int32_t>(nLimitCount * 0.3)));
@@ -210,16 +213,7 @@ GameLogicManager::MonsterTeam GameLogicManager::GetCurMonsterTeam(const std::vec
 
 // ---- the end
 
-void GameLogicManager::SetCallBackFunByCountDown() {
-    if (!m_Fight) return;
-    if (GameState::GetInstance().RunningFight() == nullptr) {
-        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
-        return;
-    }
-    ::Fight::SetCountDownFun([] { GetInstance().CallBackByCountDown(); });
-}
-
-void GameLogicManager::CallBackByCountDown() {
+void MapFights::CallBackByCountDown() {
     DoneBattleLogic* result = DoneBattleLogic::GetInstance();
     const ::Fight* fight = GameState::GetInstance().RunningFight();
     const std::int32_t flag = fight != nullptr ? static_cast<std::int32_t>(fight->EndFlag()) : eWinOrLos_None;
@@ -234,7 +228,7 @@ void GameLogicManager::CallBackByCountDown() {
     }
 }
 
-void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
+void MapFights::EndTurnBasedFight(eWinOrLosFlag flag) {
     const bool bWin = flag == eWinOrLos_Win;
     FightVerifyMgr& verify = FightVerifyMgr::Instance();
     if (verify.NeedFightVersify()) verify.SetWin(bWin);
@@ -244,7 +238,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
         result->ClearDropEquip();
         result->ClearDropItem();
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = FightingRole();
     if (!role) return;
     if (bWin && Shared().StartBoom()) {
         DoneBattleLogic::EndStartBoom();
@@ -273,14 +267,14 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
 
 // ---- the rewards
 
-void GameLogicManager::SetInjury() {
+void MapFights::SetInjury() {
     ::Fight* fight = GameState::GetInstance().RunningFight();
     if (fight == nullptr) return;
     stage::ChanceSource& random = stage::ChanceSource::GetInstance();
     for (const CPhalanx::Member& member : fight->Phalanx().Red()) {
         if (!member) continue;
         const std::uint64_t uOnlyID = member->m_nOnlyID;
-        const std::shared_ptr<CBiology> creature = GameMain::GetInstance().FindBiology(uOnlyID);
+        const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(uOnlyID);
         std::int32_t nInjury = 0;
         // A member without hit points to speak of is not hurt: the ratio
         // would divide by its maximum.
@@ -299,8 +293,8 @@ void GameLogicManager::SetInjury() {
     }
 }
 
-void GameLogicManager::AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+void MapFights::AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp) {
+    const std::shared_ptr<CMainRole> role = FightingRole();
     DoneBattleLogic* result = DoneBattleLogic::GetInstance();
     for (const CDropItemElement* drop : drops) {
         if (drop == nullptr || drop->m_nType < 1 || drop->m_nType > 6) continue;
@@ -316,14 +310,14 @@ void GameLogicManager::AddItemByDropItem(const std::vector<const CDropItemElemen
         std::int32_t nCount = 1;
         switch (drop->m_nType) {
             case 1:
-            case 4: row = nID > 0 ? ItemRow(nID) : TableCommon::Instance().RandMarketItem(1, false); break;
-            case 3: row = nID > 0 ? ItemRow(nID) : TableCommon::Instance().RandMarketItem(2, false); break;
+            case 4: row = nID > 0 ? DropItemRow(nID) : TableCommon::Instance().RandMarketItem(1, false); break;
+            case 3: row = nID > 0 ? DropItemRow(nID) : TableCommon::Instance().RandMarketItem(2, false); break;
             case 5:
-                row = ItemRow(1);
+                row = DropItemRow(1);
                 nCount = nID;
                 break;
             default:
-                row = ItemRow(3);
+                row = DropItemRow(3);
                 nCount = nID;
                 break;
         }

@@ -1,4 +1,4 @@
-#include "Tervalo/GameFlow/GyroTelemetry.h"
+#include "Tervalo/Verify/GyroTelemetry.h"
 
 #include <array>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/input/InputState.h"
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/GyroSettings.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSendGyroData.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
@@ -20,12 +20,12 @@ namespace {
 // In float, as the device reports it: 0.005f × 1000 is exactly 5 there.
 std::int32_t Milli(float component) { return stage::FloatToInt32(component * 1000.0f); }
 
-bool InWorld(std::int32_t nState) {
-    return nState == GameMain::eGame || nState == GameMain::eProbe || nState == GameMain::eFight ||
-           nState == GameMain::eTreasureHouse || nState == GameMain::ePetProbe;
+bool GyroInWorld(std::int32_t nState) {
+    return nState == GameState::eGame || nState == GameState::eProbe || nState == GameState::eFight ||
+           nState == GameState::eTreasureHouse || nState == GameState::ePetProbe;
 }
 
-float Now() { return stage::FrameClock::GetInstance().RealtimeSinceStartup(); }
+float GyroNow() { return stage::FrameClock::GetInstance().RealtimeSinceStartup(); }
 
 bool SameAttitude(const stage::Rotation& a, const stage::Rotation& b) { return stage::Rotation::Dot(a, b) > 0.999999f; }
 
@@ -33,7 +33,7 @@ bool SameAttitude(const stage::Rotation& a, const stage::Rotation& b) { return s
 
 void GyroTelemetry::UpdateGyroInfo(std::int32_t nState, float fDTime) {
     const GyroSettings& settings = GyroSettings::Instance();
-    if (!settings.HaveSendInitGyro() || !InWorld(nState)) return;
+    if (!settings.HaveSendInitGyro() || !GyroInWorld(nState)) return;
     stage::InputState& input = stage::InputState::GetInstance();
     if (!m_bInitGyro) {
         m_bSupportGyro = input.Gyro().supported;
@@ -77,7 +77,7 @@ void GyroTelemetry::UpdateGyroInfo() {
     const float fMax = settings.GyroTotalUpdateTimeExMax();
     if (fMin <= 0.0f || fMax <= 0.0f) return;
     stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
-    const float now = Now();
+    const float now = GyroNow();
     if (m_fLastSendGyroTime < 0.0f) {
         m_fGyroSendIntervalTime = chance.Range(fMin, fMax);
         m_fLastSendGyroTime = now;
@@ -92,7 +92,7 @@ void GyroTelemetry::UpdateGyroInfo() {
 }
 
 void GyroTelemetry::GyroUpdate() {
-    const float now = Now();
+    const float now = GyroNow();
     if (now - m_fGyroUpdateTime <= m_fGryoUpdateInterval) return;
     m_fGyroUpdateTime = now;
     const stage::Rotation attitude = stage::InputState::GetInstance().Gyro().attitude;

@@ -1,4 +1,4 @@
-#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+#include "Tervalo/MainRole/GameTableCommonPlayer.h"
 
 #include <memory>
 
@@ -6,7 +6,6 @@
 #include "TervaloUtil/Tables/CQuestPair.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/GameTime.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -18,74 +17,74 @@
 
 namespace {
 
-std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+std::shared_ptr<CMainRole> TableRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 // The main role's answer, or the neutral one without a main role.
 template <class T, class Question>
-T Ask(Question question, T none) {
-    const std::shared_ptr<CMainRole> role = Role();
+T TableAsk(Question question, T none) {
+    const std::shared_ptr<CMainRole> role = TableRole();
     return role ? question(*role) : none;
 }
 
-const WarOfFogDataInfo* Fog() {
-    const std::shared_ptr<CMainRole> role = Role();
+const WarOfFogDataInfo* TableFog() {
+    const std::shared_ptr<CMainRole> role = TableRole();
     return role ? role->GetCharInfo().m_waroffoginfo : nullptr;
 }
 
-CMapInfo* MapRecord(std::int32_t nMapID) {
-    const WarOfFogDataInfo* fog = Fog();
+CMapInfo* TableMapRecord(std::int32_t nMapID) {
+    const WarOfFogDataInfo* fog = TableFog();
     return fog ? fog->GetMapInfoPair(nMapID) : nullptr;
 }
 
 }  // namespace
 
 std::int32_t GameTableCommonPlayer::Prestige() const {
-    return Ask([](const CMainRole& r) { return r.GetPrestige(); }, std::int32_t{0});
+    return TableAsk([](const CMainRole& r) { return r.GetPrestige(); }, std::int32_t{0});
 }
 
 std::string GameTableCommonPlayer::Name() const {
-    return Ask([](const CMainRole& r) { return r.Name(); }, std::string());
+    return TableAsk([](const CMainRole& r) { return r.Name(); }, std::string());
 }
 
 std::int32_t GameTableCommonPlayer::Sex() const {
-    return Ask([](const CMainRole& r) { return r.Sex(); }, std::int32_t{0});
+    return TableAsk([](const CMainRole& r) { return r.Sex(); }, std::int32_t{0});
 }
 
 std::int32_t GameTableCommonPlayer::EventID() const {
-    return Ask([](const CMainRole& r) { return r.GetEventID(); }, std::int32_t{0});
+    return TableAsk([](const CMainRole& r) { return r.GetEventID(); }, std::int32_t{0});
 }
 
 std::int32_t GameTableCommonPlayer::BagCount(std::int32_t nItemID) const {
-    return Ask([nItemID](const CMainRole& r) { return r.GetItemCount(nItemID); }, std::int32_t{0});
+    return TableAsk([nItemID](const CMainRole& r) { return r.GetItemCount(nItemID); }, std::int32_t{0});
 }
 
-bool GameTableCommonPlayer::HasMapRecord(std::int32_t nMapID) const { return MapRecord(nMapID) != nullptr; }
+bool GameTableCommonPlayer::HasMapRecord(std::int32_t nMapID) const { return TableMapRecord(nMapID) != nullptr; }
 
 bool GameTableCommonPlayer::IsMapUnLock(std::int32_t nMapID) const {
-    const WarOfFogDataInfo* fog = Fog();
+    const WarOfFogDataInfo* fog = TableFog();
     return fog != nullptr && fog->IsUnLock(nMapID);
 }
 
 bool GameTableCommonPlayer::IsMapFirstFullExplored(std::int32_t nMapID) const {
-    const CMapInfo* record = MapRecord(nMapID);
+    const CMapInfo* record = TableMapRecord(nMapID);
     return record != nullptr && record->bDoneFirstFullExplore();
 }
 
 std::int32_t GameTableCommonPlayer::TopExploreMapID() const {
-    const WarOfFogDataInfo* fog = Fog();
+    const WarOfFogDataInfo* fog = TableFog();
     return fog ? fog->GetTopMapID() : 0;
 }
 
 bool GameTableCommonPlayer::IsOpenRank() const {
-    return Ask([](const CMainRole& r) { return r.IsOpenRank(); }, false);
+    return TableAsk([](const CMainRole& r) { return r.IsOpenRank(); }, false);
 }
 
 bool GameTableCommonPlayer::IsOpenSpeWeapon() const {
-    return Ask([](const CMainRole& r) { return r.IsOpenSpeWeapon(); }, false);
+    return TableAsk([](const CMainRole& r) { return r.IsOpenSpeWeapon(); }, false);
 }
 
 bool GameTableCommonPlayer::IsTaskNpcShowByID(std::int32_t nNpcID) const {
-    return Ask([nNpcID](const CMainRole& r) { return r.IsTaskNpcShowByID(nNpcID); }, false);
+    return TableAsk([nNpcID](const CMainRole& r) { return r.IsTaskNpcShowByID(nNpcID); }, false);
 }
 
 std::int32_t GameTableCommonPlayer::VersionByServerContorl() const {
@@ -93,21 +92,21 @@ std::int32_t GameTableCommonPlayer::VersionByServerContorl() const {
 }
 
 bool GameTableCommonPlayer::HasRoleData() const {
-    const std::shared_ptr<CMainRole> role = Role();
+    const std::shared_ptr<CMainRole> role = TableRole();
     return role && role->GetCharInfo().m_baseinfo != nullptr;
 }
 
 std::optional<bool> GameTableCommonPlayer::IsMapPointDone(std::int32_t nMapID, std::int32_t nPointID) const {
-    CMapInfo* record = MapRecord(nMapID);
+    CMapInfo* record = TableMapRecord(nMapID);
     if (record == nullptr) return std::nullopt;
     return record->IsDone(nPointID);
 }
 
 bool GameTableCommonPlayer::IsExploreExPointDone(std::int32_t nPointID) const {
     const auto& maps = CWorldMapCfgTable::Instance();
-    const auto row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;
+    const auto row = maps ? maps->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr;
     if (!row || row->GetMapShowType() != eMapType_ExploreEx) return false;
-    CMapInfo* record = MapRecord(row->m_nMapId);
+    CMapInfo* record = TableMapRecord(row->m_nMapId);
     return record != nullptr && record->IsDone(nPointID);
 }
 

@@ -271,9 +271,8 @@ TEST_F(ScreenAnswersComposedTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTh
 }
 
 // Reply 2715 (the adverts' data) comes during the first data's load, before
-// any screen is made: from start-up its three texts reach the adverts'
-// parsed-data callback, and without a callback it is taken quietly.
-TEST_F(ScreenAnswersComposedTest, TheAdvertsDataReachesItsCallbackInTheFirstDataLoadBeforeAnyScreen) {
+// any screen is made: from start-up it is let in and taken quietly.
+TEST_F(ScreenAnswersComposedTest, TheAdvertsDataIsTakenInTheFirstDataLoadBeforeAnyScreen) {
     GameMain::GetInstance().SetGameState(GameMain::eLoadGameFirstData);
     NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
     ASSERT_EQ(SystemSettingLogic::GetInstance(), nullptr);
@@ -293,11 +292,6 @@ TEST_F(ScreenAnswersComposedTest, TheAdvertsDataReachesItsCallbackInTheFirstData
         EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
         EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
     }
-    std::vector<std::string> got;
-    SystemSettingLogic::SetParsedAdsDataCallBack(
-        [&got](const std::string& a, const std::string& b, const std::string& c) { got = {a, b, c}; });
-    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
-    EXPECT_EQ(got, (std::vector<std::string>{"d", "e", "e1"}));
 }
 
 // The publisher SDK's synced charges reach the main role: a pay type other

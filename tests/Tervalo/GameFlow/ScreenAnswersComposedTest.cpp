@@ -274,7 +274,6 @@ TEST_F(ScreenAnswersComposedTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTh
 // any screen is made: from start-up it is let in and taken quietly.
 TEST_F(ScreenAnswersComposedTest, TheAdvertsDataIsTakenInTheFirstDataLoadBeforeAnyScreen) {
     GameMain::GetInstance().SetGameState(GameMain::eLoadGameFirstData);
-    NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
     ASSERT_EQ(SystemSettingLogic::GetInstance(), nullptr);
     Msg_S_C_Ads_ParameterEx sent;
     sent.Init(0);

@@ -1,5 +1,6 @@
 #include "SceneScripts/GameComposition.h"
 
+#include "SceneScripts/Game.h"
 #include "SceneScripts/Motion/GoThroughCheck.h"
 #include "SceneScripts/Platform/ByteDanceAds.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -9,6 +10,7 @@ void GameComposition::Install() {
     GameServices::Install();
     GoThroughCheck::InstallWorldSlot();
     ByteDanceAds::Install();
+    Game::InstallRows();
     // The root script makes its own answers (GameRootGameHost) unless it is
     // handed others.
     SeamRegistry::Instance().AddSelfInstalled("GameRootHost", "the root script's answers, made by Game (GameRootGameHost)");

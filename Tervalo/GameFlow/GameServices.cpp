@@ -190,7 +190,7 @@ void GameServices::Install() {
     GameHeroMgr::InstallClock(UIUpdate::Instance());
     BossDropBoxes::InstallReplies();
     GameMain::InstallWorldRows();
-    LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
+    GameMapKey::Install();
     InstallScreenAnswers();
     CMainRole::InstallBuffAnswers();
 }

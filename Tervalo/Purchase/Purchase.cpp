@@ -257,7 +257,7 @@ void Purchase::StartPay(const std::string& platform, const std::string& appID, c
 void Purchase::RecvOrder(const std::string& orderInfo, int payType, const std::string& orderID) {
     if (!ParseOrderID(orderID)) return;
     if (payType == 3) {
-        if (const auto& open = LogicCommon::Instance().GetCallbackOpenURL()) open(orderInfo);
+        if (const auto& open = LogicCommonRows::Hub().openURL) open(orderInfo);
     } else if (payType == 0) {
         BuyProductByAliPay(orderInfo, CommonDefine::GetBundleID() + ".alischeme");
     } else {

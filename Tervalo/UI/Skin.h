@@ -71,7 +71,11 @@ public:
     // Registers Init as the launch chain's skin callback.
     void OnCreated() override;
 
+    // Also makes this the started skin, which the shared helper's skin
+    // switch and sprite moves reach.
     void Init();
+    // The skin whose Init ran last; null before one, or once it is gone.
+    static Skin* Started() { return s_started.Get(); }
     void ChangeSkin(bool bOn);
     void UpdateSpriteAtlas(stage::ImageSprite& sprite);
     void SyncObjectVisible(stage::SceneNode* obj, bool bVisible);
@@ -113,6 +117,7 @@ public:
     int RotateDegree = 60;
 
 private:
+    static inline stage::ComponentRef<Skin> s_started;
     // A callback that does nothing once this component is gone.
     template <class... Args>
     std::function<void(Args...)> Guarded(void (Skin::*method)(Args...)) {

@@ -277,7 +277,7 @@ TEST_F(PurchaseTest, OrderReplyStartsTheChannelItsPayTypeNames) {
         {3, "", {}},                {1, "", {}},
     };
     std::vector<std::string> opened;
-    LogicCommon::Instance().SetCallbackOpenURL([&](const std::string& order) { opened.push_back(order); });
+    LogicCommonRows::Hub().openURL = [&](const std::string& order) { opened.push_back(order); };
     for (const Case& c : cases) {
         fx.Bridge().ClearCalls();
         opened.clear();

@@ -3,6 +3,7 @@
 #include "SceneScripts/Game.h"
 #include "SceneScripts/Motion/GoThroughCheck.h"
 #include "SceneScripts/Platform/ByteDanceAds.h"
+#include "SceneScripts/Platform/TapTapData.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Utilites/Core/SeamRegistry.h"
 
@@ -11,6 +12,7 @@ void GameComposition::Install() {
     GoThroughCheck::InstallWorldSlot();
     ByteDanceAds::Install();
     Game::InstallRows();
+    TapTapData::Install();
     // The root script makes its own answers (GameRootGameHost) unless it is
     // handed others.
     SeamRegistry::Instance().AddSelfInstalled("GameRootHost", "the root script's answers, made by Game (GameRootGameHost)");

@@ -60,7 +60,6 @@ public:
     // It registers under its class name.
     static constexpr const char* kRegistryName = kMachineRegistryName;
     // The time-out of an enter-world request: strictly more than 5 s.
-    static constexpr std::int64_t kReqEnterWorldTimeoutMs = 5001;
     // The far clip plane of the main camera back at the login.
     static constexpr float kLoginFarClip = 300.0f;
     static constexpr const char* kLogoName = "GameLogo";
@@ -132,25 +131,13 @@ public:
     void SetGameDownLoadWarm(bool bVisible);
     float fLastTime = 0.0f;
 
-    // ---- the enter-world request, timed on the monotonic clock
-    // Stores the callback when no request is pending.
-    void ReqEnterWorld(int nSlot, std::int64_t lnCharID, std::function<void()> onTimeout);
-    // Marks a request pending from now (or clears it).
-    void SetClickReqEnterWorld(bool bPending);
-    bool IsClickReqEnterWorld() const { return m_bClickReqEnterWorld; }
-    void CheckReqEnterWorldTimeout();
-
     // ---- small operations and plain state
     void UseChannelSDK_SetMainOBJ(stage::SceneNode* obj);
-    void SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback);
-    void CallBackOnTestInUserInfo(const std::string& strInfo);
 
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
 
     bool UseChannelSDK = false;
-    bool IsReLogining() const { return m_bIsReLogining; }
-    void IsReLogining(bool v) { m_bIsReLogining = v; }
     bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
     void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
     // The dungeon monsters' camp, kept by the monster manager.
@@ -320,11 +307,6 @@ private:
     // Shared with the scene manager while it loads.
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;
-    bool m_bIsReLogining = false;
-    std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
-    bool m_bClickReqEnterWorld = false;
-    std::int64_t m_lnClickReqEnterWorldTime = 0;
-    std::function<void(const std::string&)> m_CallBackTestInUserInfo;
     std::vector<stage::Vector2> m_lstRedPoint;
     std::vector<stage::Vector2> m_lstBluePoint;
     GyroTelemetry m_Gyro;

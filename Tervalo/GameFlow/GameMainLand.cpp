@@ -21,6 +21,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Camera/CameraZoom.h"
@@ -189,7 +190,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
     GamePointMgr::GetInstance().SetPointer(eCommon);
     if (role) {
         CreatureWorld::EnterScene(role, x, z, fDir, 0.0f, 0.0f, 0.0f, y);
-        if (m_bIsReLogining && bSameMap) SceneLoadedCallBack();
+        if (LoginNet::GetInstance().IsReLogining() && bSameMap) SceneLoadedCallBack();
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // screens and owners, the role's placement, the guide, the simulated widget
 // events, the sound rows and the map context.
 
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 
 #include <gtest/gtest.h>
@@ -240,12 +241,12 @@ TEST_F(GameLogicManagerTest, LoadingSwitchesTheMainLightOnUnlessARelogin) {
     lightNode->SetActive(false);
     BuildScreens();
     Show(eUI_HeroBattle);
-    GameMain::GetInstance().IsReLogining(true);
+    LoginNet::GetInstance().IsReLogining(true);
     Hub().SwitchGameStateUI(GameMain::eLoading);
     EXPECT_TRUE(Shown(eUI_HeroBattle)) << "a relogin closes nothing";
     EXPECT_FALSE(Shown(eUI_LoadingMap)) << "and opens nothing";
     EXPECT_FALSE(lightNode->ActiveSelf());
-    GameMain::GetInstance().IsReLogining(false);
+    LoginNet::GetInstance().IsReLogining(false);
     Hub().SwitchGameStateUI(GameMain::eLoading);
     EXPECT_TRUE(Shown(eUI_LoadingMap));
     EXPECT_TRUE(lightNode->ActiveSelf());

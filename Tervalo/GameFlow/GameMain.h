@@ -210,11 +210,6 @@ public:
     void SceneLoadedCallBack();
     void AfterChangeLanded();
     void SendMapLoaded(bool bChangeMap);
-    void SetCalBackAfterLandChangeLand(std::function<void()> callback) { m_CallbackAfterChangeLand = std::move(callback); }
-    // The skin switch hands its after-load call to the land change here
-    // (start-up).
-    static void InstallSkinFollower();
-    const std::function<void()>& CallbackAfterChangeLand() const { return m_CallbackAfterChangeLand; }
     // The generic end-of-fight cut-scenes of a scene, unless the fight's
     // map point has its own.
     void PreLoadCut(std::uint32_t uSceneID);
@@ -316,5 +311,4 @@ private:
     std::uint32_t m_uOldMapID = 0;
     std::uint32_t m_uNewMapID = 0;
     bool m_bInitMap = false;
-    std::function<void()> m_CallbackAfterChangeLand;
 };

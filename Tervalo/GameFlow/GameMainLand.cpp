@@ -39,7 +39,6 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -299,12 +298,6 @@ void GameMain::SceneLoadedCallBack() {
         role->m_bIsLoadingMap = false;
         role->m_lTrigMonster = 0;
     }
-}
-
-void GameMain::InstallSkinFollower() {
-    Skin::Followers().afterLandChange = [](std::function<void()> afterLandChange) {
-        GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
-    };
 }
 
 void GameMain::AfterChangeLanded() {

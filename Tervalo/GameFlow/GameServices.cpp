@@ -172,7 +172,6 @@ void GameServices::Install() {
     CMainRole::InstallUpdaterAnswers();
     CMainRole::InstallItemCellAnswers();
     CMainRole::InstallScreenListAnswers();
-    GameMain::InstallSkinFollower();
     GameLaunch::InstallAnswers();
     GameCustomSkillMgr::InstallItemCellSource();
     FCMData::InstallYoungCheck();

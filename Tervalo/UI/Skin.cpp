@@ -72,7 +72,6 @@ void Skin::Init() {
     s_started = stage::ComponentRef<Skin>(this);
     const SkinFollowers& followers = Followers();
     if (followers.mainScreen) followers.mainScreen(Guarded(&Skin::SyncObjectVisible), Guarded(&Skin::SyncModelTransform));
-    if (followers.afterLandChange) followers.afterLandChange(Guarded(&Skin::SyncAfterChangeLand));
     OpenFakeUI(false);
     if (bAlwaysFake || CommonDefine::m_bComCore) {
         ChangeSkin(true);

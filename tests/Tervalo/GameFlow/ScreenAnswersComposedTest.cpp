@@ -93,10 +93,10 @@ TEST_F(ScreenAnswersComposedTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLan
     Skin* skin = world.GetWorld().CreateNode("Skin")->AddComponent<Skin>();
     skin->m_music.sound = 7;
     SoundManager& sound = SoundManager::GetInstance();
-    EXPECT_FALSE(GameMain::GetInstance().CallbackAfterChangeLand());
+    EXPECT_EQ(Skin::Started(), nullptr);
 
     skin->Init();
-    EXPECT_TRUE(GameMain::GetInstance().CallbackAfterChangeLand()) << "the skin hears the land change";
+    EXPECT_EQ(Skin::Started(), skin) << "the skin hears the land change";
     skin->ChangeSkin(true);
     EXPECT_TRUE(sound.IsCloseBgMusic());
     EXPECT_TRUE(sound.IsCloseSoundEffect());
@@ -104,7 +104,7 @@ TEST_F(ScreenAnswersComposedTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLan
     skin->ChangeSkin(false);
     EXPECT_FALSE(sound.IsCloseBgMusic()) << "the player's setting comes back";
     EXPECT_TRUE(sound.IsCloseSoundEffect());
-    GameMain::GetInstance().CallbackAfterChangeLand()();  // not a fight map: nothing turns
+    skin->SyncAfterChangeLand();  // not a fight map: nothing turns
 }
 
 // An open main-menu button's model is replaced by a bone entity of the pair's

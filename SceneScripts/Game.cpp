@@ -58,8 +58,8 @@ void Game::RegisterMethods(stage::MethodTable& methods) {
 
 void Game::OnCreated() {
     m_host->SetRoot(Node());
+    s_current = stage::ComponentRef<Game>(this);
     GameComposition::Install();
-    InstallLogicCallbacks();
     m_host->ReadProfileCommand();
     CopySettings();
     CallBackRepeat();
@@ -75,22 +75,19 @@ void Game::OnCreated() {
     GameFrame::GetInstance().InitGameMainObject();
 }
 
-void Game::InstallLogicCallbacks() {
-    // The helper outlives the script in tests; a callback of a script that
-    // is gone does nothing.
-    const std::weak_ptr<stage::NodeComponent> self = weak_from_this();
-    const auto with = [self](auto&& act) {
-        return [self, act] {
-            if (const auto alive = self.lock()) act(static_cast<Game&>(*alive));
-        };
+void Game::InstallRows() {
+    // The helper outlives the script in tests; a row of a script that is
+    // gone does nothing.
+    LogicCommonRows& rows = LogicCommonRows::Hub();
+    rows.openURL = [](const std::string& url) {
+        if (Game* game = s_current.Get()) game->OpenURLWithWebView(url);
     };
-    LogicCommon& logic = LogicCommon::Instance();
-    logic.SetCallbackOpenURL([self](const std::string& url) {
-        if (const auto alive = self.lock()) static_cast<Game&>(*alive).OpenURLWithWebView(url);
-    });
-    logic.SetCallbackBuyResultWithURL(with([](Game& g) { g.BuyResultWithWebView(); }));
-    logic.SetCallbackRepeat(with([](Game& g) { g.CallBackRepeat(); }));
-    logic.SetCallbackWhenRecvCheckMsg([] { GameLaunch::Instance().OnStartLauncher(); });
+    rows.closeWebView = [] {
+        if (Game* game = s_current.Get()) game->BuyResultWithWebView();
+    };
+    rows.repeat = [] {
+        if (Game* game = s_current.Get()) game->CallBackRepeat();
+    };
 }
 
 void Game::CopySettings() {

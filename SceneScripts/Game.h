@@ -48,6 +48,10 @@ public:
     const GameSettings& Settings() const { return m_settings; }
 
     void OnCreated() override;
+    // Fills the shared helper's rows of the root script (the pay page, its
+    // closing, the repeat), each reaching the created script of the moment
+    // (GameComposition::Install).
+    static void InstallRows();
     void OnStart() override;
     void OnFrame() override;
     void OnAppQuit() override;
@@ -74,7 +78,7 @@ protected:
     void RegisterMethods(stage::MethodTable& methods) override;
 
 private:
-    void InstallLogicCallbacks();
+    static inline stage::ComponentRef<Game> s_current;
     void CopySettings();
     void FitUICamera();
     void RefitUICamera();

@@ -6,14 +6,15 @@
 #include "Tervalo/Purchase/Purchase.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-void ByteDanceAds::OnCreated() {
-    // The purchase bridge outlives no scene object; a destroyed component
-    // leaves the call empty.
-    stage::ComponentRef<ByteDanceAds> self(this);
-    Purchase::SetInitByteDanceAdsCallBack([self] {
-        if (ByteDanceAds* ads = self.Get()) ads->DoAllInit();
-    });
+void ByteDanceAds::Install() {
+    PurchaseRows::Hub().initByteDanceAds = [] {
+        if (ByteDanceAds* ads = s_current.Get()) ads->DoAllInit();
+    };
 }
+
+// The purchase bridge outlives every scene object; a destroyed component
+// leaves the row answering nothing.
+void ByteDanceAds::OnCreated() { s_current = stage::ComponentRef<ByteDanceAds>(this); }
 
 void ByteDanceAds::DoAllInit() {
     if (DedizeZivuException* crash = DedizeZivuException::GetInstance()) {

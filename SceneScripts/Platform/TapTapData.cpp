@@ -40,20 +40,23 @@ void TapTapData::ReadSettings(const stage::SettingsReader& s) {
     AppID = s.GetString("AppID", AppID);
 }
 
+void TapTapData::Install() {
+    // The component lives for the run; a row asked after it went, or before
+    // it started, does nothing.
+    LoginRows& rows = LoginRows::Hub();
+    rows.tapTapLogin = [] {
+        if (TapTapData* t = GetInstance()) t->Login();
+    };
+    rows.tapTapUpdate = [](const std::string& text, bool bForce, const std::string& url) {
+        TapTapData* t = GetInstance();
+        if (t != nullptr) t->DoUpdate(text, bForce, url);
+        return t != nullptr;
+    };
+}
+
 void TapTapData::OnStart() {
-    // The component lives for the run; a callback after it went does nothing.
-    const stage::ComponentRef<TapTapData> self(this);
-    LoginLogic::SetTapTapLoginCallBack([self] {
-        if (TapTapData* t = self.Get()) t->Login();
-    });
-    LoginLogic::SetTapTapLoginOutCallBack([self] {
-        if (TapTapData* t = self.Get()) t->LoginOut();
-    });
-    LoginLogic::SetTapTapUpdateCallBack([self](const std::string& text, bool bForce, const std::string& url) {
-        if (TapTapData* t = self.Get()) t->DoUpdate(text, bForce, url);
-    });
     if (AppID.empty()) DebugCustom::LogError("AppID为空！！！！");
-    Instance = self;
+    Instance = stage::ComponentRef<TapTapData>(this);
 }
 
 std::string TapTapData::ProfileForLog(const AccountProfile& profile) {

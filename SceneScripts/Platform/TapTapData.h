@@ -44,6 +44,8 @@ public:
     static inline stage::ComponentRef<TapTapData> Instance;
 
     void ReadSettings(const stage::SettingsReader& s) override;
+    // Fills the login screen's rows (GameComposition::Install).
+    static void Install();
     void OnStart() override;
 
     void InitTapSdk();

@@ -33,6 +33,9 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Core/ResetRegistry.h"
+
+LoginRows& LoginRows::Hub() { return ResetRegistry::StandingValue<LoginRows>(); }
 
 namespace {
 constexpr std::int32_t kDefaultAccountLength = 10;

@@ -16,12 +16,25 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LoginUI.h"
+#include "Utilites/Core/HubRow.h"
 
 class CMainRole;
 
 struct SAccountInfo {
     std::string szID;
     std::string szPwd;
+};
+
+// What the login screen asks of the game-platform SDK's script above the
+// game, filled by it at start-up (TapTapData::Install), each reaching the
+// started script: the platform login, and the update dialog (false when no
+// script has started, and the screen opens the update page itself).
+struct LoginRows {
+    HubRow<void()> tapTapLogin{"LoginRows.tapTapLogin"};
+    HubRow<bool(const std::string& strUpdateText, bool bForceUpdate, const std::string& strMustUpdateURL)>
+        tapTapUpdate{"LoginRows.tapTapUpdate"};
+
+    static LoginRows& Hub();
 };
 
 class LoginLogic : public Logic, public LogicInstance<LoginLogic, eUI_Login> {
@@ -32,10 +45,6 @@ public:
         std::string Account;
         std::string pswd;
     };
-    using TapTapLoginCallBack = std::function<void()>;
-    using OnTapTapLoginOutCallBack = std::function<void()>;
-    using OnTapTapUpdateCallBack =
-        std::function<void(const std::string& strUpdateText, bool bForceUpdate, const std::string& strMustUpdateURL)>;
 
     static constexpr float kTimerStopped = -1.0f;
     static constexpr float kLoginTimeOut = 20.0f;
@@ -111,9 +120,6 @@ public:
     void OnTapTapLogined();
     void On_login_Tap_Switch(stage::SceneNode* obj);
     void SelectLoginType(bool bTapTap);
-    static void SetTapTapLoginCallBack(TapTapLoginCallBack cb) { m_TapTapLoginCallback = std::move(cb); }
-    static void SetTapTapLoginOutCallBack(OnTapTapLoginOutCallBack cb) { m_TapTapLoginOutCallback = std::move(cb); }
-    static void SetTapTapUpdateCallBack(OnTapTapUpdateCallBack cb) { m_OnTapTapUpdateCallBack = std::move(cb); }
     static inline TapUseInfo TapInfo;
 
     // --- the account and the settings
@@ -203,8 +209,4 @@ private:
     std::int32_t m_nEnterServerID = 0;
     std::string m_strLastAccount;
     float LastLoginClickTime = 0.0f;
-
-    static inline TapTapLoginCallBack m_TapTapLoginCallback;
-    static inline OnTapTapLoginOutCallBack m_TapTapLoginOutCallback;
-    static inline OnTapTapUpdateCallBack m_OnTapTapUpdateCallBack;
 };

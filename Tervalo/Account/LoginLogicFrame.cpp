@@ -209,8 +209,8 @@ void LoginLogic::OnTapTapLoginClick(stage::SceneNode*) {
         TapInfo.pswd = GetDictConfigValue(kTestPasswordKey);
         TapInfo.NickName = "NickName";
         OnTapTapLogined();
-    } else if (m_TapTapLoginCallback) {
-        m_TapTapLoginCallback();
+    } else if (const auto& login = LoginRows::Hub().tapTapLogin) {
+        login();
     }
 }
 

@@ -250,10 +250,8 @@ void LoginLogic::JumpDownCallBack(bool bPress) {
         return;
     }
     const bool bForce = m_bForceUpdate;
-    if (m_OnTapTapUpdateCallBack) {
-        m_OnTapTapUpdateCallBack(std::string(), bForce, m_strMustUpdateURL);
-        return;
-    }
+    const auto& update = LoginRows::Hub().tapTapUpdate;
+    if (update && update(std::string(), bForce, m_strMustUpdateURL)) return;
     stage::AppInfo& app = stage::AppInfo::GetInstance();
     const bool bBrowser = app.Platform() == stage::PlatformKind::Android || app.IsEditor();
     if (bBrowser && IsWebAddress(m_strMustUpdateURL)) app.OpenURL(m_strMustUpdateURL);

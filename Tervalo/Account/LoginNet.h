@@ -139,12 +139,18 @@ public:
 
     // A login was confirmed in this run: every later login is a re-login.
     static inline bool m_bReLogin = false;
+    // A re-login is under way: the state machine keeps its screens and the
+    // same map's load ends at once. Nothing in the game starts one yet; the
+    // state machine clears it when the world or the selection is entered.
+    bool IsReLogining() const { return m_bIsReLogining; }
+    void IsReLogining(bool v) { m_bIsReLogining = v; }
     // The local save failed its digest check (RWCharData's flag, which the
     // save's blocks read): the login clears the local data before taking the
     // server's.
     static inline bool& m_bUseServerData = RWCharData::m_bUseServerData;
     // The player data of this login is complete (the save is written only then).
     bool m_bDataLoaded = false;
+    bool m_bIsReLogining = false;
     CClientData m_pServerCharData;
     // Seconds since the transfer under way took its last chunk; below 0 once
     // its stall is logged.

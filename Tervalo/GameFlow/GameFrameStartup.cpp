@@ -227,8 +227,6 @@ void GameFrame::InitNetWork() {
     if (GlobleConfig::LocalVersion()) return;
     NetworkHelper::InstallCallBacks();
     NetworkWiring::Install();
-    // The message layer's game-state filter asks the state machine.
-    NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
     NetworkUtility::InitSocket();
     DebugCustom::Log("GameData: the network callbacks are installed; " +
                      std::to_string(NetworkUtility::ProcessMsgCount()) + " message handlers registered");

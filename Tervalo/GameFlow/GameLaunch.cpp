@@ -131,6 +131,7 @@ void GameLaunch::OnUIInstantiateComplete() {
 void GameLaunch::InstallAnswers() {
     Skin::Followers().launchInit = [](std::function<void()> init) { Instance().SetCallbackSkin(std::move(init)); };
     UIGameMainUI::LoadedReport() = [] { Instance().OnUIInstantiateComplete(); };
+    LogicCommonRows::Hub().checkMsg = [] { Instance().OnStartLauncher(); };
 }
 
 void GameLaunch::OnFirstRes_UILoaded2() {

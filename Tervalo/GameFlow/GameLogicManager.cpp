@@ -14,6 +14,7 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/World/MapScenePoints.h"
@@ -120,8 +121,8 @@ void GameLogicManager::SetMapShowType(eMapShowType type) {
     const eMapShowType old = shared.MapShowType();
     shared.MapShowType(type);
     if (type == eMapType_Fight && FightSetUp::GetInstance().LoadBattleTeam()) {
-        // The land change's follower runs once the fight stands.
-        if (const auto& after = GameMain::GetInstance().CallbackAfterChangeLand()) after();
+        // The started skin follows the land change once the fight stands.
+        if (Skin* skin = Skin::Started()) skin->SyncAfterChangeLand();
     }
     const bool bFog = type == eMapType_Explore || type == eMapType_ExploreEx;
     GameData::GetInstance().ChangeFogOfWar(bFog, bFog && old == eMapType_Fight);

@@ -5,6 +5,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/GameFlow/BattleCore.h"
@@ -107,7 +108,7 @@ void ShowLeaveTalk(std::int32_t nCurMapID) {
 
 void GameLogicManager::SwitchGameStateUI(std::int32_t state, bool /*bCheckBetterEquip*/) {
     DebugCustom::Log("SwitchGameStateUI 1");
-    if (!GameMain::GetInstance().IsReLogining() && m_pAllUIDefines) {
+    if (!LoginNet::GetInstance().IsReLogining() && m_pAllUIDefines) {
         Logic* guide = FindLogicModule(eUI_Guide);
         m_bGuideWasShown = guide != nullptr && guide->IsShow();
         m_pAllUIDefines->CloseAllUI();
@@ -131,7 +132,7 @@ void GameLogicManager::OpenStateScreens(std::int32_t state) {
             UIPhotoLight();
             break;
         case GameMain::eLoading:
-            if (GameMain::GetInstance().IsReLogining()) break;
+            if (LoginNet::GetInstance().IsReLogining()) break;
             ChangeTo(eUI_HeroBattle, eUI_LoadingMap);
             SetUIVisable(eUI_CommonMoney, false);
             if (stage::LightSource* light = GameData::GetInstance().GetGameMainLight();
@@ -194,7 +195,7 @@ void GameLogicManager::OpenFight() {
 // The closing steps of exploration and battle.
 void GameLogicManager::CloseWithPlot() {
     HudRootVisible(false);
-    GameMain::GetInstance().IsReLogining(false);
+    LoginNet::GetInstance().IsReLogining(false);
     ShowMapPlot();
     UIPhotoLight();
 }
@@ -205,7 +206,7 @@ void GameLogicManager::OpenTreasureHouse(bool bTreasureHouse) {
     PlaceMainRole(false);
     ChangeTo(eUI_LoadingMap, bTreasureHouse ? eUI_MainTreasure : eUI_MainPetMap);
     HudRootVisible(false);
-    GameMain::GetInstance().IsReLogining(false);
+    LoginNet::GetInstance().IsReLogining(false);
     RoleLogicCommon::CheckTimeScale(false);
     UIPhotoLight();
     if (bTreasureHouse) THouseData::Instance().InitPlayerData();

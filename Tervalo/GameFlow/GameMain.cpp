@@ -259,38 +259,10 @@ void GameMain::SetChangeLandInfo(const stChangeLandInfo& info) {
     GlobleConfig::SetDebugMoney(info.m_bDebugMoney);
 }
 
-// ---- the enter-world request
-
-void GameMain::ReqEnterWorld(int, std::int64_t, std::function<void()> onTimeout) {
-    if (!m_bClickReqEnterWorld) m_FunCallReqEnterWorldTimeoutCheckInvoker = std::move(onTimeout);
-}
-
-void GameMain::SetClickReqEnterWorld(bool bPending) {
-    m_bClickReqEnterWorld = bPending;
-    m_lnClickReqEnterWorldTime = bPending ? MonotonicMs() : 0;
-}
-
-void GameMain::CheckReqEnterWorldTimeout() {
-    if (!m_bClickReqEnterWorld || MonotonicMs() - m_lnClickReqEnterWorldTime < kReqEnterWorldTimeoutMs) return;
-    m_bClickReqEnterWorld = false;
-    m_lnClickReqEnterWorldTime = 0;
-    std::function<void()> callback = std::move(m_FunCallReqEnterWorldTimeoutCheckInvoker);
-    m_FunCallReqEnterWorldTimeoutCheckInvoker = nullptr;
-    if (callback) callback();
-}
-
 // ---- small operations
 
 void GameMain::UseChannelSDK_SetMainOBJ(stage::SceneNode* obj) {
     if (obj != nullptr) UseChannelSDK = false;
-}
-
-void GameMain::SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback) {
-    m_CallBackTestInUserInfo = std::move(callback);
-}
-
-void GameMain::CallBackOnTestInUserInfo(const std::string& strInfo) {
-    if (m_CallBackTestInUserInfo) m_CallBackTestInUserInfo(strInfo);
 }
 
 // ---- the main role and the creatures' lookup

@@ -56,7 +56,6 @@ public:
     // It registers under its class name.
     static constexpr const char* kRegistryName = kMachineRegistryName;
     // The time-out of an enter-world request: strictly more than 5 s.
-    static constexpr std::int64_t kReqEnterWorldTimeoutMs = 5001;
     // The far clip plane of the main camera back at the login.
     static constexpr float kLoginFarClip = 300.0f;
     static constexpr const char* kLogoName = "GameLogo";
@@ -116,24 +115,13 @@ public:
     const stChangeLandInfo& GetChangeLandInfo() const { return m_stChangeLandInfo; }
     LoadProcessInfo& SceneProcessInfo() { return *m_sceneProcessInfo; }
 
-    // ---- the enter-world request, timed on the monotonic clock
-    // Stores the callback when no request is pending.
-    void ReqEnterWorld(int nSlot, std::int64_t lnCharID, std::function<void()> onTimeout);
-    // Marks a request pending from now (or clears it).
-    void SetClickReqEnterWorld(bool bPending);
-    bool IsClickReqEnterWorld() const { return m_bClickReqEnterWorld; }
-    void CheckReqEnterWorldTimeout();
 
     // ---- small operations and plain state
     void UseChannelSDK_SetMainOBJ(stage::SceneNode* obj);
-    void SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback);
-    void CallBackOnTestInUserInfo(const std::string& strInfo);
 
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
     bool UseChannelSDK = false;
-    bool IsReLogining() const { return m_bIsReLogining; }
-    void IsReLogining(bool v) { m_bIsReLogining = v; }
 
     // ---- the main role (the creatures' kinds are CreatureWorld's)
     // The player manager's master; null before the login made it and after
@@ -171,11 +159,6 @@ public:
     void SceneLoadedCallBack();
     void AfterChangeLanded();
     void SendMapLoaded(bool bChangeMap);
-    void SetCalBackAfterLandChangeLand(std::function<void()> callback) { m_CallbackAfterChangeLand = std::move(callback); }
-    // The skin switch hands its after-load call to the land change here
-    // (start-up).
-    static void InstallSkinFollower();
-    const std::function<void()>& CallbackAfterChangeLand() const { return m_CallbackAfterChangeLand; }
     // The generic end-of-fight cut-scenes of a scene, unless the fight's
     // map point has its own.
     void PreLoadCut(std::uint32_t uSceneID);
@@ -222,11 +205,6 @@ private:
     // Shared with the scene manager while it loads.
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;
-    bool m_bIsReLogining = false;
-    std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
-    bool m_bClickReqEnterWorld = false;
-    std::int64_t m_lnClickReqEnterWorldTime = 0;
-    std::function<void(const std::string&)> m_CallBackTestInUserInfo;
     std::vector<stage::Vector2> m_lstRedPoint;
     std::vector<stage::Vector2> m_lstBluePoint;
     GyroTelemetry m_Gyro;
@@ -236,5 +214,4 @@ private:
     std::uint32_t m_uOldMapID = 0;
     std::uint32_t m_uNewMapID = 0;
     bool m_bInitMap = false;
-    std::function<void()> m_CallbackAfterChangeLand;
 };

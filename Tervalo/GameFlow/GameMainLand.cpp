@@ -21,6 +21,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Camera/CameraZoom.h"
@@ -38,7 +39,6 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -189,7 +189,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
     GamePointMgr::GetInstance().SetPointer(eCommon);
     if (role) {
         CreatureWorld::EnterScene(role, x, z, fDir, 0.0f, 0.0f, 0.0f, y);
-        if (m_bIsReLogining && bSameMap) SceneLoadedCallBack();
+        if (LoginNet::GetInstance().IsReLogining() && bSameMap) SceneLoadedCallBack();
     }
     return false;
 }
@@ -298,12 +298,6 @@ void GameMain::SceneLoadedCallBack() {
         role->m_bIsLoadingMap = false;
         role->m_lTrigMonster = 0;
     }
-}
-
-void GameMain::InstallSkinFollower() {
-    Skin::Followers().afterLandChange = [](std::function<void()> afterLandChange) {
-        GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
-    };
 }
 
 void GameMain::AfterChangeLanded() {

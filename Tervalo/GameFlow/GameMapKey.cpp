@@ -5,6 +5,7 @@
 #include "MapGenerator/TileMeshData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -33,3 +34,5 @@ void GameMapKey::CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bRe
     MapScenePoints::FillSceneMapPointRandom_Server(true);
     GameMain::GetInstance().UpdateAutoGenMap();
 }
+
+void GameMapKey::Install() { LogicCommonRows::Hub().mapKey = &GameMapKey::CheckMapKey; }

@@ -172,7 +172,6 @@ void GameServices::Install() {
     CMainRole::InstallUpdaterAnswers();
     CMainRole::InstallItemCellAnswers();
     CMainRole::InstallScreenListAnswers();
-    GameMain::InstallSkinFollower();
     GameLaunch::InstallAnswers();
     GameCustomSkillMgr::InstallItemCellSource();
     FCMData::InstallYoungCheck();
@@ -190,7 +189,7 @@ void GameServices::Install() {
     GameHeroMgr::InstallClock(UIUpdate::Instance());
     BossDropBoxes::InstallReplies();
     GameMain::InstallWorldRows();
-    LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
+    GameMapKey::Install();
     InstallScreenAnswers();
     CMainRole::InstallBuffAnswers();
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-CHero::Maker& InstalledMaker() {
-    static CHero::Maker maker;
-    return maker;
-}
-
 bool ValidSlot(std::int32_t eType) { return eType >= 0 && eType < eSel_max; }
 
 }  // namespace
@@ -90,13 +85,7 @@ void CHero::SetServerData(const S_Hero& record, bool bUpdate) {
 
 void CHero::FillServerRecord(S_Hero& out) const { out.InitLocalData(m_HeroInfo.get()); }
 
-std::unique_ptr<CHero> CHero::Make() {
-    const Maker& maker = InstalledMaker();
-    std::unique_ptr<CHero> hero = maker ? maker() : nullptr;
-    return hero ? std::move(hero) : std::make_unique<CHero>();
-}
-
-void CHero::SetMaker(Maker maker) { InstalledMaker() = std::move(maker); }
+std::unique_ptr<CHero> CHero::Make() { return std::make_unique<CHero>(); }
 
 // ---- setters with limits
 

@@ -45,7 +45,6 @@ struct ArenaHeroFields {
 
 class CHero : public std::enable_shared_from_this<CHero> {
 public:
-    using Maker = std::function<std::unique_ptr<CHero>()>;
     using SStoreIntData = DataWeight::SStoreIntData;
     using AttrMap = stage::OrderedMap<std::int32_t, std::int32_t>;
 
@@ -76,10 +75,8 @@ public:
     // the hero; empty when the hero wears no piece of it or the row is missing.
     virtual std::vector<bool> GetSuitActiveList(std::int32_t nSuitID) const;
 
-    // A new hero through the installed maker (a plain hero without one).
+    // A new hero.
     static std::unique_ptr<CHero> Make();
-    // Null goes back to the plain hero.
-    static void SetMaker(Maker maker);
     // Fills the save's hero block's row: a hero is made from its record
     // through Make (SetServerData without recomputing) and writes its record
     // with FillServerRecord.

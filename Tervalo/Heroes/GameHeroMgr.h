@@ -119,7 +119,10 @@ public:
     // once; shortfalls and a full roster are tips. The slot and the callback
     // are remembered only once the request is queued, so a seat pressed
     // while a hiring waits leaves the waiting one as it was.
-    using TryHeroRecruitCallBack = std::function<void(const HeroPtr& pNewHero)>;
+    // The hiring screen's own function, named where it asks; it captures
+    // nothing and finds its screen itself, so it never outlives the screen
+    // while the grant is awaited.
+    using TryHeroRecruitCallBack = void (*)(const HeroPtr& pNewHero);
     void TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback);
     // The silver confirmation's answer for the slot it asked about: yes
     // sends request 33 for that slot (the funds are not tested again).
@@ -403,6 +406,6 @@ private:
     void SendRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback);
 
     std::int32_t m_nSelIndex = -1;
-    TryHeroRecruitCallBack m_TryHeroRecruitCallBackInvoker;
+    TryHeroRecruitCallBack m_TryHeroRecruitCallBackInvoker = nullptr;
     stage::OrderedMap<std::int64_t, std::int32_t> m_dicWaitSynHeroHP;
 };

@@ -229,9 +229,9 @@ void GameHeroMgr::AckRecruitHero(std::int32_t nIndex, std::int64_t lOnlyID) {
         if (hud != nullptr) hud->RefreshWineHouse();
         return;
     }
-    if (m_TryHeroRecruitCallBackInvoker) {
+    if (m_TryHeroRecruitCallBackInvoker != nullptr) {
         // Forgotten before the call: the callback may start a new hiring.
-        const TryHeroRecruitCallBack callback = std::move(m_TryHeroRecruitCallBackInvoker);
+        const TryHeroRecruitCallBack callback = m_TryHeroRecruitCallBackInvoker;
         m_TryHeroRecruitCallBackInvoker = nullptr;
         callback(hero);
         SetShopHeroPos(nIndex, UnManagedHelper::rand(0, kStandingPlaces));

@@ -352,8 +352,10 @@ void HeroCommonLogic::SkillItemOnButtonClick(stage::SceneNode* obj) {
 }
 
 void HeroCommonLogic::TryWineHouseHeroRecruit() {
-    GameHeroMgr::Instance().TryHeroRecruit(herocommon::Data().m_nCurSelIndex,
-                                           [this](const GameHeroMgr::HeroPtr& hero) { TryWineHouseHeroRecruitCallBack(hero); });
+    // The grant may come after the screen is gone: the answer finds it.
+    GameHeroMgr::Instance().TryHeroRecruit(herocommon::Data().m_nCurSelIndex, [](const GameHeroMgr::HeroPtr& hero) {
+        if (HeroCommonLogic* screen = GetInstance()) screen->TryWineHouseHeroRecruitCallBack(hero);
+    });
 }
 
 void HeroCommonLogic::TryWineHouseHeroRecruitCallBack(const std::shared_ptr<CHero>&) {

@@ -11,6 +11,7 @@
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
@@ -25,20 +26,23 @@
 #include "Utilites/Text/Helper.h"
 #include "Utilites/Core/ResetRegistry.h"
 
+LogicCommonRows& LogicCommonRows::Hub() { return ResetRegistry::StandingValue<LogicCommonRows>(); }
+
 void LogicCommon::ComCoreCallback() {
-    if (m_CallbackCheckMsg && !bCalledCheckMsg) {
+    const LogicCommonRows& rows = LogicCommonRows::Hub();
+    if (rows.checkMsg && !bCalledCheckMsg) {
         bCalledCheckMsg = true;
-        m_CallbackCheckMsg();
+        rows.checkMsg();
     }
-    if (CommonDefine::m_bComCore && !m_RepeatbaCalled && m_CallbackRepeat) {
-        m_CallbackRepeat();
+    if (CommonDefine::m_bComCore && !m_RepeatbaCalled && rows.repeat) {
+        rows.repeat();
         m_RepeatbaCalled = true;
     }
-    if (m_CallbackComCore) m_CallbackComCore(CommonDefine::m_bComCore);
+    if (Skin* skin = Skin::Started()) skin->ChangeSkin(CommonDefine::m_bComCore);
 }
 
 void LogicCommon::CloseWebView() {
-    if (m_CallbackOpenBuyResultURL) m_CallbackOpenBuyResultURL();
+    if (const auto& close = LogicCommonRows::Hub().closeWebView) close();
 }
 
 void LogicCommon::SetTextToClipBoard(const std::string& text) {
@@ -154,8 +158,8 @@ std::string LogicCommon::TableFormatArgs(int nID, std::span<const stage::FormatA
 }
 
 void LogicCommon::UpdateSpriteAtlas(stage::ImageSprite* sprite) {
-    const CallbackUpdateSpriteAtlas& cb = Instance().m_CallbackUpdateSpriteAtlas;
-    if (sprite != nullptr && cb) cb(*sprite);
+    Skin* skin = Skin::Started();
+    if (sprite != nullptr && skin != nullptr) skin->UpdateSpriteAtlas(*sprite);
 }
 
 // Tests set these values directly, so their reset stands from the start.

@@ -32,6 +32,7 @@
 #include "Tervalo/Logic/SAdsBuffData.h"
 #include "Tervalo/Logic/ServerControlText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/HubRow.h"
 #include "Utilites/Core/InstanceHolder.h"
 
 class CCharItem;
@@ -50,16 +51,32 @@ class ImageSprite;
 class SceneNode;
 }
 
+// What the shared helper asks of the parts above the game's base, each
+// filled by its owner at start-up in its own file; an empty member does
+// nothing.
+struct LogicCommonRows {
+    // The server's control reply came first in the run: the launcher starts
+    // (GameLaunch::InstallAnswers).
+    HubRow<void()> checkMsg{"LogicCommonRows.checkMsg"};
+    // The alternate mode's repeat, once a run (Game::InstallRows, the root
+    // script).
+    HubRow<void()> repeat{"LogicCommonRows.repeat"};
+    // The pay page of an order (pay type 3) and its closing (Game::InstallRows).
+    HubRow<void(const std::string& strOrder)> openURL{"LogicCommonRows.openURL"};
+    HubRow<void()> closeWebView{"LogicCommonRows.closeWebView"};
+    // The server's map key (GameMapKey::Install): a changed key is stored in
+    // the main role's map record and, on a generated map with bReset, the
+    // role goes to a random walkable tile and the map's points are placed
+    // anew.
+    HubRow<void(std::int32_t nMapID, std::int64_t lMapKey, bool bReset)> mapKey{"LogicCommonRows.mapKey"};
+
+    static LogicCommonRows& Hub();
+};
+
 class LogicCommon : public InstanceHolder<LogicCommon> {
     static inline LogicCommonValues s_values;
 
 public:
-    using CallbackComCore = std::function<void(bool bComCore)>;
-    using CallbackWhenRecvCheckMsg = std::function<void()>;
-    using CallbackOpenURL = std::function<void(const std::string& strOrder)>;
-    using CallbackBuyResultURL = std::function<void()>;
-    using CallbackRepeat = std::function<void()>;
-    using CallbackUpdateSpriteAtlas = std::function<void(stage::ImageSprite& sprite)>;
     // Clear role data, clear every downloaded file.
 
     // The step report's message number.
@@ -91,24 +108,13 @@ public:
         ControlMsgHooks::s_flags = ControlMsgHooks::Flags{};
     }
 
-    void SetCallbackComCore(CallbackComCore cb) { m_CallbackComCore = std::move(cb); }
-    void SetCallbackWhenRecvCheckMsg(CallbackWhenRecvCheckMsg cb) { m_CallbackCheckMsg = std::move(cb); }
-    void SetCallbackOpenURL(CallbackOpenURL cb) { m_CallbackOpenURL = std::move(cb); }
-    void SetCallbackBuyResultWithURL(CallbackBuyResultURL cb) { m_CallbackOpenBuyResultURL = std::move(cb); }
-    void SetCallbackRepeat(CallbackRepeat cb) { m_CallbackRepeat = std::move(cb); }
-    // The skin switch moves sprites filled at run time to the current skin.
-    void SetCallbackUpdateSpriteAtlas(CallbackUpdateSpriteAtlas cb) { m_CallbackUpdateSpriteAtlas = std::move(cb); }
+    // The skin switch moves sprites filled at run time to the current skin
+    // (the started skin's; nothing before one started).
     static void UpdateSpriteAtlas(stage::ImageSprite* sprite);
 
-    // The purchase flow fires the open-URL callback itself (pay type 3).
-    const CallbackOpenURL& GetCallbackOpenURL() const { return m_CallbackOpenURL; }
-    bool HasCallbackCheckMsg() const { return static_cast<bool>(m_CallbackCheckMsg); }
-    bool HasCallbackRepeat() const { return static_cast<bool>(m_CallbackRepeat); }
-    bool HasCallbackBuyResult() const { return static_cast<bool>(m_CallbackOpenBuyResultURL); }
-
     // The server's control reply decided the alternate-content switch: the
-    // check-message callback once per run, the repeat callback once per run
-    // and only in the alternate mode, then the ComCore callback with the switch.
+    // check-message row once per run, the repeat row once per run and only
+    // in the alternate mode, then the started skin's switch.
     void ComCoreCallback();
     // Closes the pay page (the payment waiting overlay asks).
     void CloseWebView();
@@ -289,12 +295,7 @@ public:
     // stay).
     std::optional<stage::Vector3> GetCamAdjusPosition(stage::SceneNode& camera, float& fWidth, float& fHeight);
     static void CaptureBigMiniMap(stage::SceneNode& camera, float fWidth, float fHeight, const stage::Vector3& pos);
-    // The server's map key: the key's owner (the logic hub, which fills the
-    // callback at its start) stores a changed key in the main role's map
-    // record and, on a generated map with bReset, sends the role to a random
-    // walkable tile and places the map's points anew. Nothing without one.
-    using CallbackMapKey = std::function<void(std::int32_t nMapID, std::int64_t lMapKey, bool bReset)>;
-    void SetCallbackMapKey(CallbackMapKey cb) { m_CallbackMapKey = std::move(cb); }
+    // The server's map key, to its owner (LogicCommonRows.mapKey).
     static void CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bReset);
     void SetBtnCheckPos(const stage::Vector3& centre, const stage::Vector2& size, stage::SceneNode* pRef);
     bool IsNeedCheckBtnPos() const { return m_bNeedCheckBtnPos; }
@@ -372,10 +373,13 @@ public:
 
     // ---- fight starts (LogicCommonFights.cpp)
     // The end of a pending speedy fight: the operation index and the result.
-    using CALLFightOver = std::function<void(std::int32_t nOPIndex, bool bWin)>;
+    // Each is the starting screen's own function, named where it starts the
+    // fight; it captures nothing and finds its screen itself, so it never
+    // outlives what it answers.
+    using CALLFightOver = void (*)(std::int32_t nOPIndex, bool bWin);
     // What the starter of a speedy fight undoes once it is cleared: after its
     // end, or when the player drops it.
-    using CALLCleared = std::function<void()>;
+    using CALLCleared = void (*)();
     // The arena, solo-arena and cart fights' map.
     static constexpr std::int32_t kArenaFightMapID = 2;
     // The record of a speedy fight (the formation screen starts it:
@@ -386,7 +390,7 @@ public:
     // The pending speedy fight's map fight, a tower fight while the tower's
     // fight is pending (the transition GameTransitions.startSpeedFight).
     void StartSpeedFight();
-    bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
+    bool IsSpeedFight() const { return m_pCall != nullptr; }
     // The end of every fight: the pending callback fires with the stored
     // index, then the speedy fight is cleared.
     void FightCallBack(bool bWin);
@@ -404,8 +408,8 @@ public:
     bool NeedPlay() const { return m_bNeedPlay; }
 
 private:
-    CALLFightOver m_pCall;
-    CALLCleared m_pCleared;
+    CALLFightOver m_pCall = nullptr;
+    CALLCleared m_pCleared = nullptr;
     std::int32_t m_nDifficulty = 0;
     std::int32_t m_nLastOPIndex = -1;
     std::int32_t m_nSpeedyMonster = 0;
@@ -415,12 +419,6 @@ private:
     int m_eLastType = 0;
     bool m_bNeedShowDownloadFailed = false;
     bool m_bIsMainCityAdventure = false;
-    CallbackComCore m_CallbackComCore;
-    CallbackWhenRecvCheckMsg m_CallbackCheckMsg;
-    CallbackOpenURL m_CallbackOpenURL;
-    CallbackBuyResultURL m_CallbackOpenBuyResultURL;
-    CallbackRepeat m_CallbackRepeat;
-    CallbackMapKey m_CallbackMapKey;
     ServerControlText::VersionMap m_dicVersionByServerContorl;
     stage::NodeRef m_FogOfWarCamera_AutoGenMap;
     stage::NodeRef m_FogOfWarPlane_AutoGenMap;
@@ -434,5 +432,4 @@ private:
     // One axis (0 x, 1 y) of UpdatePlatShowPosX and Y, with its helper object.
     bool UpdatePlatShowPos(stage::SceneNode* pButton, bool bTopRight, int nAxis, stage::NodeRef& helper);
     SAdsBuffData m_sAdsBuffData;
-    CallbackUpdateSpriteAtlas m_CallbackUpdateSpriteAtlas;
 };

@@ -10,8 +10,8 @@
 
 void LogicCommon::RecordSpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
                                     CALLFightOver call, CALLCleared cleared) {
-    if (call) m_pCall = std::move(call);
-    if (cleared) m_pCleared = std::move(cleared);
+    if (call != nullptr) m_pCall = call;
+    if (cleared != nullptr) m_pCleared = cleared;
     m_nDifficulty = nDifficulty;
     m_nLastOPIndex = nOPIndex;
     m_nSpeedyMonster = nMonsterID;
@@ -28,9 +28,9 @@ void LogicCommon::ClearSpeedFight() {
     m_nLastOPIndex = -1;
     m_nSpeedyMonster = 0;
     // Moved out first, so what it undoes may start another speedy fight.
-    const CALLCleared cleared = std::move(m_pCleared);
+    const CALLCleared cleared = m_pCleared;
     m_pCleared = nullptr;
-    if (cleared) cleared();
+    if (cleared != nullptr) cleared();
 }
 
 void LogicCommon::SoloArenaFight(std::int32_t /*nSoloID*/) { EnterFight(kArenaFightMapID); }

@@ -140,7 +140,7 @@ void LogicCommon::UpdatePlatShowPosY(stage::SceneNode* pButton, bool bTopRight, 
 }
 
 void LogicCommon::CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bReset) {
-    if (const CallbackMapKey& owner = Instance().m_CallbackMapKey) owner(nMapID, lMapKey, bReset);
+    if (const auto& owner = LogicCommonRows::Hub().mapKey) owner(nMapID, lMapKey, bReset);
 }
 
 std::string LogicCommon::GetAreaName(const stage::Vector3& pos, stage::SceneNode*& go, std::int32_t& nBuildID,

@@ -341,7 +341,7 @@ void CMainRole::ServerPassBuyItem(const std::string& strText) {
 // ---- the publisher SDK's synced charge
 
 void mainrolecharge::Install() {
-    FennicCallBackListener::ChargeSynced() = [](const std::string& strChargeInfo, std::int32_t iPayType) {
+    FennicRows::Hub().chargeSynced = [](const std::string& strChargeInfo, std::int32_t iPayType) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         if (role == nullptr) return;
         if (iPayType != 0) {

@@ -145,11 +145,11 @@ void LogicCommonNet::ConnectionLost() {
     Tip(eEnumType_NoNetConnected);
 }
 
-void LogicCommonNet::ShowWaitingWhile(std::function<bool()> stillWaits) {
-    if (!stillWaits) stillWaits = [] { return m_bIsLock; };
+void LogicCommonNet::ShowWaitingWhile(WaitCheck stillWaits) {
+    if (stillWaits == nullptr) stillWaits = [] { return m_bIsLock; };
     if (!stillWaits()) return;
     ResetRegistry::Register(&LogicCommonNet::ResetInstance);
-    m_waitingWhile = std::move(stillWaits);
+    m_waitingWhile = stillWaits;
     if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, true);
 }
 

@@ -78,9 +78,12 @@ public:
     static void Update(float fTime, float fElsp);
     // A press refused because a request waits: the waiting screen covers the
     // screens until stillWaits answers false (checked each Update), or the
-    // wait ends with the connection. An empty stillWaits waits on the lock.
-    static void ShowWaitingWhile(std::function<bool()> stillWaits);
-    static bool WaitingShown() { return static_cast<bool>(m_waitingWhile); }
+    // wait ends with the connection. A null stillWaits waits on the lock.
+    // The check is the pressing code's own function, named at the press
+    // (it captures nothing, so no answer outlives its owner).
+    using WaitCheck = bool (*)();
+    static void ShowWaitingWhile(WaitCheck stillWaits);
+    static bool WaitingShown() { return m_waitingWhile != nullptr; }
     // The number of the request the lock waits on while it is held, or of
     // the one whose lock ran out with nothing releasing it since (no reply
     // came); 0 when none waits. 1 stands for a request that cannot be named.
@@ -185,7 +188,7 @@ public:
 
     static inline bool m_bIsLock = false;
     static inline bool m_bLockOnConnection = false;  // taken while connection 0 was up
-    static inline std::function<bool()> m_waitingWhile;  // the waiting screen shown by a refused press
+    static inline WaitCheck m_waitingWhile = nullptr;  // the waiting screen shown by a refused press
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
     static inline int m_nRanOutRequest = 0;  // the request of a lock that ran out unanswered
 };

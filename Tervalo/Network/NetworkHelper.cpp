@@ -2,25 +2,12 @@
 
 #include <utility>
 
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Core/ResetRegistry.h"
-
-namespace {
-
-struct Slots {
-    NetworkHelper::GameStateSource gameState;
-    NetworkHelper::PingAnsweredCallBack pingAnswered;
-    NetworkHelper::CacheAcknowledgedCallBack cacheAcknowledged;
-};
-
-Slots& Hooks() {
-    static Slots slots;
-    return slots;
-}
-
-}  // namespace
 
 void NetworkHelper::RegisterProcessMsg() {
     for (const int number : MsgCatalogue::RegisteredNumbers()) {
@@ -36,10 +23,10 @@ void NetworkHelper::RegisterProcessMsg() {
 bool NetworkHelper::CanDoProcessMsg(int nMsgType) {
     s_bTempCanUse = false;
     if (nMsgType == kPingMsgType) {
-        if (Hooks().pingAnswered) Hooks().pingAnswered(s_lPingTime);
+        CacheMsg::Instance().InitDelayTime(s_lPingTime);
         return false;
     }
-    const int state = Hooks().gameState ? Hooks().gameState() : 0;
+    const int state = GameState::GetInstance().GetGameState();
     s_bTempCanUse = MsgCatalogue::PassesStateFilter(nMsgType, state);
     return s_bTempCanUse;
 }
@@ -47,7 +34,7 @@ bool NetworkHelper::CanDoProcessMsg(int nMsgType) {
 bool NetworkHelper::IsJasonMsg(int nMsgType) { return MsgCatalogue::IsJasonMsg(nMsgType); }
 
 void NetworkHelper::CheckCacheMsg(int nSrcIndex) {
-    if (nSrcIndex < 0 && Hooks().cacheAcknowledged) Hooks().cacheAcknowledged(nSrcIndex);
+    if (nSrcIndex < 0) CacheMsg::Instance().CheckPopCacheMsg(nSrcIndex);
 }
 
 void NetworkHelper::InstallCallBacks() {
@@ -58,18 +45,7 @@ void NetworkHelper::InstallCallBacks() {
     NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
 }
 
-void NetworkHelper::SetGameStateSource(GameStateSource source) { Hooks().gameState = std::move(source); }
-
-void NetworkHelper::SetPingAnsweredCallBack(PingAnsweredCallBack callBack) {
-    Hooks().pingAnswered = std::move(callBack);
-}
-
-void NetworkHelper::SetCacheAcknowledgedCallBack(CacheAcknowledgedCallBack callBack) {
-    Hooks().cacheAcknowledged = std::move(callBack);
-}
-
 void NetworkHelper::ResetToDefaults() {
-    Hooks() = Slots{};
     s_bTempCanUse = false;
     s_lPingTime = 0;
 }

@@ -3,24 +3,13 @@
 // callbacks when the network starts: which received numbers are processed and
 // with which class (the registry), in which game states (the filter), which
 // numbers carry binary bodies, and the acknowledgement of cached requests.
-// The facts come from the message catalogue; this class only applies them.
-//
-// The game state and the request cache belong to game flow and the message
-// manager; until they are wired here at start-up, they are reached through
-// the slots below (without a game-state source the state is 0, the state the
-// game starts in).
+// The facts come from the message catalogue; this class only applies them,
+// to the shared game state (GameState) and the request cache (CacheMsg).
 
 #include <cstdint>
-#include <functional>
 
 class NetworkHelper {
 public:
-    using GameStateSource = std::function<int()>;
-    // The ping reply arrived; the argument is the time in ms the last ping was sent.
-    using PingAnsweredCallBack = std::function<void(int64_t lPingTime)>;
-    // A received frame acknowledges a cached request (a negative source index).
-    using CacheAcknowledgedCallBack = std::function<void(int nSrcIndex)>;
-
     static constexpr int kPingMsgType = 4;
 
     // The decision of the latest CanDoProcessMsg call.
@@ -33,7 +22,7 @@ public:
     static void RegisterProcessMsg();
     // The game-state filter: true when a received message may be processed
     // in the current game state. The ping reply is never processed; it only
-    // re-tunes the request cache's re-send delay.
+    // re-tunes the request cache's re-send delay (from s_lPingTime).
     static bool CanDoProcessMsg(int nMsgType);
     // True for a JSON body, false for the binary numbers.
     static bool IsJasonMsg(int nMsgType);
@@ -45,10 +34,6 @@ public:
     // message factory (NetworkMsg), the JSON test and the cache test.
     static void InstallCallBacks();
 
-    static void SetGameStateSource(GameStateSource source);
-    static void SetPingAnsweredCallBack(PingAnsweredCallBack callBack);
-    static void SetCacheAcknowledgedCallBack(CacheAcknowledgedCallBack callBack);
-
-    // Tests only: the statics and slots as at start-up.
+    // Tests only: the statics as at start-up.
     static void ResetToDefaults();
 };

@@ -4,7 +4,6 @@
 #include "Tervalo/Messages/Msg_C_S_ReqServerTime.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
-#include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/JasonMsgProcess.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -22,10 +21,6 @@ void NetworkWiring::Install() {
             return kept;
         });
     manager.SetPingSentCallBack([](std::int64_t lTime) { NetworkHelper::s_lPingTime = lTime; });
-    NetworkHelper::SetPingAnsweredCallBack(
-        [](std::int64_t lPingTime) { CacheMsg::Instance().InitDelayTime(lPingTime); });
-    NetworkHelper::SetCacheAcknowledgedCallBack(
-        [](int nSrcIndex) { CacheMsg::Instance().CheckPopCacheMsg(nSrcIndex); });
     JasonMsgProcess::Instance().SetRouteCallBack(
         [](MsgBase& msg) { return JasonMsgRouter::Instance().ProcessJasonMsg(msg); });
 }

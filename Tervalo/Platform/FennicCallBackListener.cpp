@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Stage/core/MainThreadQueue.h"
+#include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/UI/WaitingVPLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
@@ -21,10 +22,7 @@ T Arg(const Args& args, std::size_t i) {
 
 FennicCallBackListener::FennicCallBackListener() { DebugCustom::Log("FennicCallBackListener ini"); }
 
-void FennicCallBackListener::ResetStatics() {
-    m_LoginCallback = nullptr;
-    m_RegisterCallback = nullptr;
-}
+FennicRows& FennicRows::Hub() { return ResetRegistry::StandingValue<FennicRows>(); }
 
 void FennicCallBackListener::Post(std::string method, Args args) {
     // The listener lives as long as the bridge keeps it; the posted call
@@ -55,9 +53,10 @@ void FennicCallBackListener::HandleStatic(const std::string& method, const Args&
         DebugCustom::Log("onFailedToReceiveAd");
     } else if (method == "onLogin") {
         DebugCustom::Log("onLogin");
-        if (m_LoginCallback) m_LoginCallback(Arg<int>(args, 0));
+        // The SDK's own answers, once the SDK has started (its instance).
+        if (FennicSdk::HasInstance()) FennicSdk::GetInstance().OnLoginCallBack(Arg<int>(args, 0));
     } else if (method == "onRegister") {
-        if (m_RegisterCallback) m_RegisterCallback(Arg<int>(args, 0));
+        if (FennicSdk::HasInstance()) FennicSdk::GetInstance().OnRegisterCallBack(Arg<int>(args, 0));
     } else if (method == "OnSyncCharge") {
         SyncCharge(Arg<std::string>(args, 0), Arg<int>(args, 1), Arg<bool>(args, 2));
     } else if (method == "ToGameMsg") {
@@ -76,13 +75,5 @@ void FennicCallBackListener::SyncCharge(const std::string& strChargeInfo, std::i
         if (WaitingVPLogic* w = WaitingVPLogic::GetInstance()) w->ShowWaitInfo(false, "");
         return;
     }
-    if (const ChargeCall& charge = ChargeSynced()) charge(strChargeInfo, iPayType);
+    if (const auto& charge = FennicRows::Hub().chargeSynced) charge(strChargeInfo, iPayType);
 }
-
-FennicCallBackListener::ChargeCall& FennicCallBackListener::ChargeSynced() {
-    static ChargeCall call;
-    return call;
-}
-
-// Tests set these values directly, so their reset stands from the start.
-[[maybe_unused]] static const bool kFennicCallBackListenerStandingReset = ResetRegistry::Standing(&FennicCallBackListener::ResetStatics);

@@ -7,26 +7,25 @@
 // delivers on the main thread.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 
 #include "Stage/device/PlatformBridge.h"
+#include "Utilites/Core/HubRow.h"
+
+// What the listener asks of the main role, filled by its owner at start-up
+// (mainrolecharge::Install): a successful charge, with the charge text and
+// the pay type (0 records the order, any other resets the order wait).
+// Empty, a success does nothing.
+struct FennicRows {
+    HubRow<void(const std::string& strChargeInfo, std::int32_t iPayType)> chargeSynced{"FennicRows.chargeSynced"};
+
+    static FennicRows& Hub();
+};
 
 class FennicCallBackListener {
 public:
-    using CallBack = std::function<void(std::int32_t nResult)>;
-    // A successful charge for the main role: the charge text and the pay
-    // type (0 records the order, any other resets the order wait). Filled by
-    // the main role's side at start-up; unfilled, a success does nothing.
-    using ChargeCall = std::function<void(const std::string& strChargeInfo, std::int32_t iPayType)>;
-    static ChargeCall& ChargeSynced();
-
     FennicCallBackListener();
-
-    static void SetLoginCallBack(CallBack cb) { m_LoginCallback = std::move(cb); }
-    static void SetRegisterCallBack(CallBack cb) { m_RegisterCallback = std::move(cb); }
-    static void ResetStatics();
 
     // The SDK's calls, from any thread.
     void onReceiveAd();
@@ -39,9 +38,6 @@ public:
 
     // A call by method name on the main thread; an unknown one is logged.
     void Handle(const std::string& method, const stage::PlatformBridge::Args& args);
-
-    static inline CallBack m_LoginCallback;
-    static inline CallBack m_RegisterCallback;
 
 private:
     static void Post(std::string method, stage::PlatformBridge::Args args);

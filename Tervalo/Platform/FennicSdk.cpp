@@ -27,16 +27,15 @@ void FennicSdk::ResetInstance() {
     Slot().reset();
     g_platform = ePlatform_WX_ALI_Pay;
     AdvtisePlatform = eTouTiao;
-    FennicCallBackListener::ResetStatics();
 }
 
 void FennicSdk::Init() {
     DebugCustom::Log("SDK Init 1");
     FennicSDKBridge::InitFennicSDK();
     DebugCustom::Log("SDK Init 2");
-    FennicCallBackListener::SetLoginCallBack([this](std::int32_t v) { OnLoginCallBack(v); });
+    // The listener's login and registration results reach OnLoginCallBack
+    // and OnRegisterCallBack from here on (HasInstance).
     DebugCustom::Log("SDK Init 3");
-    FennicCallBackListener::SetRegisterCallBack([this](std::int32_t v) { OnRegisterCallBack(v); });
     DebugCustom::Log("SDK Init 4");
 }
 

@@ -26,12 +26,6 @@ TouTiaoAds* TouTiaoAds::Instance() {
     return TDGatherObject.Get();
 }
 
-TouTiaoAds::UserLevelSink& TouTiaoAds::UserLevel() {
-    static UserLevelSink sink = [](std::int32_t nLevel) {
-        if (AnalyticsApp* app = AnalyticsApp::Instance()) app->SetUserLevel(nLevel);
-    };
-    return sink;
-}
 
 
 bool TouTiaoAds::GateOpen() { return FennicSdk::AdvtisePlatform == eTouTiao; }
@@ -89,7 +83,7 @@ void TouTiaoAds::TTADS_Purchase(const std::string& type, const std::string& name
 }
 
 void TouTiaoAds::TTADS_UpdateLevel(std::int32_t nLevel) {
-    if (const UserLevelSink& sink = UserLevel()) sink(nLevel);
+    if (AnalyticsApp* app = AnalyticsApp::Instance()) app->SetUserLevel(nLevel);
     if (!GateOpen()) return;
     FennicSDKBridge::TTADS_UpdateLevel(std::to_string(nLevel));
     DebugCustom::Log(" TTADS_UpdateLevel " + std::to_string(nLevel));

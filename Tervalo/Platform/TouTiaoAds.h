@@ -19,10 +19,6 @@
 
 class TouTiaoAds : public stage::CopyableComponent<TouTiaoAds> {
 public:
-    // Where the level report goes first, whatever the platform (the
-    // analytics SDK's user level by default).
-    using UserLevelSink = std::function<void(std::int32_t nLevel)>;
-
     TouTiaoAds();
 
     std::string appID;
@@ -35,7 +31,6 @@ public:
     // cached one is gone; null (logged) without the object.
     static TouTiaoAds* Instance();
     static void ResetStatics() { TDGatherObject.Reset(); }
-    static void SetUserLevelSink(UserLevelSink sink) { UserLevel() = std::move(sink); }
 
     void ReadSettings(const stage::SettingsReader& s) override;
     // A destroyed component sends a null user id.
@@ -52,6 +47,7 @@ public:
     // The coin amount is not reported.
     void TTADS_Purchase(const std::string& type, const std::string& name, const std::string& id, std::int32_t nCount,
                         const std::string& payWay, std::int32_t nMoney, std::int32_t nCoin);
+    // The analytics SDK's user level first, whatever the platform.
     void TTADS_UpdateLevel(std::int32_t nLevel);
     void TTADS_OnPause();
     void TTADS_OnResume();
@@ -60,7 +56,6 @@ public:
 
 private:
     static bool GateOpen();
-    static UserLevelSink& UserLevel();
 
     static inline stage::ComponentRef<TouTiaoAds> TDGatherObject;
 };

@@ -154,11 +154,6 @@ void Purchase::ReadPurchaseInfo() {
 }
 
 void Purchase::ResetStatics() {
-    m_ABCallBack = nullptr;
-    m_ABSucceedCallBack = nullptr;
-    m_AppPaySucceedTouTiaoCallBack = nullptr;
-    m_InitByteDanceAdsCallBack = nullptr;
-    m_ByteDanceAdsLoadRewardCallBack = nullptr;
     TapPlay_H5Pay = false;
     s_fileOps = nullptr;
     s_maxCertRequestsPerRun = 3;
@@ -184,8 +179,6 @@ void Purchase::RegisterMethods(stage::MethodTable& t) {
     bind("OnGetOAID", &Purchase::OnGetOAID);
     bind("GetIDFA", &Purchase::GetIDFA);
     bind("GetBundleID", &Purchase::GetBundleID);
-    // The deferred call runs on the main thread already.
-    t.Add("LoadByteDanceAds", std::function<void()>([this] { LoadByteDanceAds(); }));
     bind("OnAliPayResultSync", &Purchase::OnAliPayResultSync);
     bind("OnWXPayResultSync", &Purchase::OnWXPayResultSync);
 }
@@ -264,7 +257,7 @@ void Purchase::StartPay(const std::string& platform, const std::string& appID, c
 void Purchase::RecvOrder(const std::string& orderInfo, int payType, const std::string& orderID) {
     if (!ParseOrderID(orderID)) return;
     if (payType == 3) {
-        if (const auto& open = LogicCommon::Instance().GetCallbackOpenURL()) open(orderInfo);
+        if (const auto& open = LogicCommonRows::Hub().openURL) open(orderInfo);
     } else if (payType == 0) {
         BuyProductByAliPay(orderInfo, CommonDefine::GetBundleID() + ".alischeme");
     } else {
@@ -358,7 +351,6 @@ void Purchase::UpdateReceiptInfo(std::int64_t orderID, std::int64_t srcOrderID, 
     if (succeeded) {
         VPRcLogic::BSucceed(itemID, restore, orderID);
         if (!restore) {
-            if (m_ABSucceedCallBack) m_ABSucceedCallBack(stage::IntegerToString(srcOrderID));
             if (const std::optional<std::string> price = DiamondPrice(itemID)) {
                 DebugCustom::Log("ReYunTrack UpdateReceiptInfo  " + stage::IntegerToString(orderID) + "  ApplePay " +
                                  *price);
@@ -372,7 +364,6 @@ void Purchase::UpdateReceiptInfo(std::int64_t orderID, std::int64_t srcOrderID, 
 void Purchase::UpdateReceiptInfoHW(const std::string& orderID, int itemID, bool succeeded, bool restore) {
     Queue<Msg_C_P_HWOrderEnd>([&](Msg_C_P_HWOrderEnd& msg) { msg.m_szHWOrderID = orderID; });
     if (succeeded && !restore) {
-        if (m_ABSucceedCallBack) m_ABSucceedCallBack(orderID);
         if (const std::optional<std::string> price = DiamondPrice(itemID)) {
             DebugCustom::Log("ReYunTrack UpdateReceiptInfo  " + orderID + "   " + *price);
         }
@@ -438,25 +429,11 @@ void Purchase::ReadReceiptInfo() {
 
 void Purchase::AddBuyRequestRecord(const std::string& text) {
     std::string first, second;
-    if (!SplitRecord(text, first, second)) return;
-    if (!m_ABCallBack) {
-        BuyRequestRecord.push_back(text);
-        return;
-    }
-    DebugCustom::Log("AddBuyRequestRecord " + first + second);
-    m_ABCallBack(first, second);
+    if (SplitRecord(text, first, second)) BuyRequestRecord.push_back(text);
 }
 
-void Purchase::UpdateBuyRequestRecord() {
-    std::vector<std::string> records;
-    records.swap(BuyRequestRecord);
-    for (const std::string& record : records) {
-        std::string first, second;
-        if (!m_ABCallBack || !SplitRecord(record, first, second)) continue;
-        DebugCustom::Log("UpdateBuyRequestRecord " + first + second);
-        m_ABCallBack(first, second);
-    }
-}
+// No part of the game takes a buy request: the waiting ones are dropped.
+void Purchase::UpdateBuyRequestRecord() { BuyRequestRecord.clear(); }
 
 // ---------------------------------------------------------------- restore check
 
@@ -593,7 +570,7 @@ void Purchase::ReadPemFile() {
 void Purchase::DoAllInitCallBack() {
     if (bInited) return;
     bInited = true;
-    if (m_InitByteDanceAdsCallBack) m_InitByteDanceAdsCallBack();
+    if (const auto& init = PurchaseRows::Hub().initByteDanceAds) init();
     CommonDefine::m_strIDFA = stage::AppInfo::GetInstance().Device().uniqueId;
     GetOAID(kObjectName, "OnGetOAID");
     DebugCustom::Log("IDFA " + logmask::Masked(CommonDefine::m_strIDFA));
@@ -603,14 +580,9 @@ void Purchase::OnWorldEntry() {
     DoAllInitCallBack();
     VerifyAllReceiptInfo();
     ReqCheckRestoreProduct();
-    ReadyToLoadByteDanceAds();
 }
 
-void Purchase::ReadyToLoadByteDanceAds() { Invoke("LoadByteDanceAds", 5.0f); }
-
-void Purchase::LoadByteDanceAds() {
-    if (m_ByteDanceAdsLoadRewardCallBack) m_ByteDanceAdsLoadRewardCallBack();
-}
+PurchaseRows& PurchaseRows::Hub() { return ResetRegistry::StandingValue<PurchaseRows>(); }
 
 // Tests set these values directly, so their reset stands from the start.
 [[maybe_unused]] static const bool kPurchaseStandingReset = ResetRegistry::Standing(&Purchase::ResetStatics);

@@ -22,6 +22,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Tervalo/Purchase/ReceiptFile.h"
+#include "Utilites/Core/HubRow.h"
 
 class CDiamondPair;
 
@@ -43,13 +44,19 @@ struct BuyInfo {
     void Reset() { *this = BuyInfo{}; }
 };
 
+// What the bridge's deferred set-up asks of the platform scripts above the
+// game, filled by their owner at start-up (ByteDanceAds::Install): the
+// crash reporter and the game-platform SDK started once the player has
+// accepted the user agreement. Empty, nothing is started.
+struct PurchaseRows {
+    HubRow<void()> initByteDanceAds{"PurchaseRows.initByteDanceAds"};
+
+    static PurchaseRows& Hub();
+};
+
 class Purchase : public stage::CopyableComponent<Purchase> {
 public:
     using CheckInfo = ::CheckInfo;
-    using ABCallBack = std::function<void(const std::string& orderID, const std::string& product)>;
-    using ABSucceedCallBack = std::function<void(const std::string& orderID)>;
-    using AppPaySucceedTouTiaoCallBack = std::function<void(const CDiamondPair& product)>;
-    using SimpleCallBack = std::function<void()>;
 
     static constexpr const char* kObjectName = "Purchase";
     static constexpr const char* kSeparator = "Seperator";
@@ -65,27 +72,11 @@ public:
     // and one that comes without it is logged and changes nothing.
     static void InstallReplies();
 
-    // --- callback slots of the platform layer
-    static inline ABCallBack m_ABCallBack;
-    static inline ABSucceedCallBack m_ABSucceedCallBack;
-    // A hook of the platform layer for a paid product; the game never runs it.
-    static inline AppPaySucceedTouTiaoCallBack m_AppPaySucceedTouTiaoCallBack;
-    static inline SimpleCallBack m_InitByteDanceAdsCallBack;
-    static inline SimpleCallBack m_ByteDanceAdsLoadRewardCallBack;
     static inline bool TapPlay_H5Pay = false;
-    static void SetABCallBack(ABCallBack cb) { m_ABCallBack = std::move(cb); }
-    static void SetABSucceedCallBack(ABSucceedCallBack cb) { m_ABSucceedCallBack = std::move(cb); }
-    static void SetAppPaySucceedTouTiaoCallBack(AppPaySucceedTouTiaoCallBack cb) {
-        m_AppPaySucceedTouTiaoCallBack = std::move(cb);
-    }
-    static void SetInitByteDanceAdsCallBack(SimpleCallBack cb) { m_InitByteDanceAdsCallBack = std::move(cb); }
-    static void SetByteDanceAdsLoadRewardAdCallBack(SimpleCallBack cb) {
-        m_ByteDanceAdsLoadRewardCallBack = std::move(cb);
-    }
     // Certificate requests for identifier errors in one run: a certificate
     // that does not cure the error would otherwise be asked for forever.
     static inline int s_maxCertRequestsPerRun = 3;
-    // Tests: every slot empty again, and the real file system.
+    // Tests: the defaults again, and the real file system.
     static void ResetStatics();
     // Tests: the file-system calls of the receipt file's save (null: the real ones).
     static inline stage::FileOps* s_fileOps = nullptr;
@@ -133,10 +124,8 @@ public:
     void ReadPemFile();
     void DoAllInitCallBack();
     // The main role's world entry: the deferred set-up, the stored receipts
-    // sent again, the restore check, and the advert loading 5 s later.
+    // sent again and the restore check.
     void OnWorldEntry();
-    void ReadyToLoadByteDanceAds();
-    void LoadByteDanceAds();
     int m_nCertRequests = 0;
 
     // --- entry points of the platform (also reached by name)

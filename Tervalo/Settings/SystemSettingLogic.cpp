@@ -62,15 +62,6 @@ SystemSettingLogic::~SystemSettingLogic() {
     if (m_bRoutesRegistered) SystemSettingLogicRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
 }
 
-void SystemSettingLogic::ResetCallBacks() {
-    m_ShowAdsCallBack = nullptr;
-    m_ShowByteDanceAdsCallBack = nullptr;
-    m_ShowShowTXAdsCallBack = nullptr;
-    m_ParsedAdsDataCallBack = nullptr;
-    m_AdsUserInfoCallback = nullptr;
-    m_ShowFriendShreCallBack = nullptr;
-}
-
 float SystemSettingLogic::GameClock() { return stage::FrameClock::GetInstance().Time(); }
 
 void SystemSettingLogic::InitLogic(const std::string& strRootName) {
@@ -130,10 +121,6 @@ void SystemSettingLogic::InitData() {
     ShowBg(false);
 }
 
-void SystemSettingLogic::ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx,
-                                               const std::string& cfg) {
-    if (m_ParsedAdsDataCallBack) m_ParsedAdsDataCallBack(data, dataEx, cfg);
-}
 
 
 void SystemSettingLogic::AdsUserInfo::UpdateOnPlayEnd() { MainLastPlayTime = stage::DateTime::Now(); }
@@ -182,10 +169,7 @@ void SystemSettingAdsData::Install() {
     SystemSettingAdsDataRoutes::Register(JasonMsgRouter::Instance().Handlers(), holder);
 }
 
-bool SystemSettingAdsData::OnAckParameter(Msg_S_C_Ads_ParameterEx& msg) {
-    SystemSettingLogic::ParsedAdsDataCallBack(msg.szData, msg.szDataEx, msg.szDataEx1);
-    return true;
-}
+bool SystemSettingAdsData::OnAckParameter(Msg_S_C_Ads_ParameterEx& /*msg*/) { return true; }
 
 void SystemSettingLogic::OnAdsUserInfo(const Msg_S_C_Ack_AdsUserInfo& msg) {
     AdsUserInfo& info = *AdsPlayerInfo;
@@ -197,7 +181,6 @@ void SystemSettingLogic::OnAdsUserInfo(const Msg_S_C_Ack_AdsUserInfo& msg) {
     info.MainTodayAdsCnt = msg.nMainTodayAdsCnt;
     info.BLevel = msg.nBLevel;
     info.TotalLoginDays = msg.nTotalLoginDays;
-    if (m_AdsUserInfoCallback) m_AdsUserInfoCallback(info);
 }
 
 void SystemSettingLogic::OnAdsPlayEnd(const Msg_S_C_Ack_OnAdsPlayEnd& msg) {
@@ -227,7 +210,7 @@ void SystemSettingLogic::OnAckAdsPlay(const Msg_S_C_Ads_Play& msg, const std::st
 
 // ---- playing ----
 
-void SystemSettingLogic::OnAdvertise(ADSType type, bool bForce, const std::string& codeName) {
+void SystemSettingLogic::OnAdvertise(ADSType type, bool bForce, const std::string& /*codeName*/) {
     ADSType chosen = type;
     if (AdsInfoData->UseAdsStragies) {
         chosen = AdsInfoData->GetAdsPlayType(type, bForce);
@@ -236,42 +219,8 @@ void SystemSettingLogic::OnAdvertise(ADSType type, bool bForce, const std::strin
     }
     DebugCustom::Log(std::string("curAdsType:") + AdsTypeName(chosen));
 
-    const bool failOver = AdsInfoData->AutoFailChanger;
-    auto tryVideo = [&] { return m_ShowAdsCallBack && m_ShowAdsCallBack(codeName); };
-    auto tryByteDance = [&] {
-        return m_ShowByteDanceAdsCallBack && m_ShowByteDanceAdsCallBack(codeName, eAdsShowType_LoadNow);
-    };
-    auto fallBackToVideo = [&] {
-        if (!m_ShowAdsCallBack) return;
-        m_ShowAdsCallBack(codeName);
-        DebugCustom::Log("ads fall back to the rewarded-video network");
-    };
-
-    switch (chosen) {
-        case ADSType_RewardedVideo:
-            if (tryVideo() || !failOver) return;
-            if (m_ShowByteDanceAdsCallBack) {
-                m_ShowByteDanceAdsCallBack(codeName, eAdsShowType_LoadNow);
-                DebugCustom::Log("切换到其他广告");
-            }
-            return;
-        case ADSType_ByteDance:
-            if (tryByteDance() || !failOver) return;
-            if (m_ShowShowTXAdsCallBack) {
-                const bool shown = m_ShowShowTXAdsCallBack();
-                DebugCustom::Log("切换到其他广告");
-                if (shown) return;
-            }
-            fallBackToVideo();
-            return;
-        case ADSType_TX:
-            if ((m_ShowShowTXAdsCallBack && m_ShowShowTXAdsCallBack()) || !failOver) return;
-            if (tryByteDance()) return;
-            fallBackToVideo();
-            return;
-        case ADSType_UNKNOWN:
-            break;
-    }
+    // The advert networks are reached by no part of the game: the chosen
+    // network is only logged, and the request ends with nothing shown.
 }
 
 // ---- rotation ----

@@ -57,8 +57,8 @@ enum eFuncAdsType : std::int32_t {
 
 // Reply 2715 (the adverts' data) comes in every state, the first data's
 // load included, long before the settings screen is made: its route is this
-// holder's, taken at start-up, and hands the reply's first three texts to
-// SystemSettingLogic::ParsedAdsDataCallBack.
+// holder's, taken at start-up. No part of the game reads the advert
+// networks' parameters, so the reply is taken and left.
 struct SystemSettingAdsData {
     static void Install();
     bool OnAckParameter(Msg_S_C_Ads_ParameterEx& msg);
@@ -170,14 +170,6 @@ public:
         void Reset(const AdsStrategyConfig* cfg);
     };
 
-    using ShowAds = std::function<bool(const std::string& codeName)>;
-    using ShowByteDanceAds = std::function<bool(const std::string& codeName, eAdsShowType type)>;
-    using ShowTXAds = std::function<bool()>;
-    using ParsedAdsData =
-        std::function<void(const std::string& data, const std::string& dataEx, const std::string& cfg)>;
-    using AdsUserInfoCallback = std::function<void(const AdsUserInfo& info)>;
-    using ShowFriendShare = std::function<void()>;
-
     // Makes the five advert records and takes the replies routed to it.
     SystemSettingLogic();
     ~SystemSettingLogic() override;
@@ -222,8 +214,6 @@ public:
     // 2301 and 2353: the deletion's result code, to AckDelAccount and AckDelRole.
     bool ProcessMsg(Msg_S_C_Ack_Delete_Account& msg);
     bool ProcessMsg(Msg_S_C_Ack_Delete_Role& msg);
-    // Reply 2715's three texts, to the parsed-data callback when set.
-    static void ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx, const std::string& cfg);
 
     // ---- buttons ----
     void Button_AdvertiseOnButtonClick(stage::SceneNode* obj);
@@ -248,13 +238,6 @@ public:
     // One pass of the main advert button's rules.
     void UpdateAdsStateByStrategy();
     void UpdateAdsExtraMoney();
-    static void SetShowAdsCallBack(ShowAds cb) { m_ShowAdsCallBack = std::move(cb); }
-    static void SetShowByteDanceAdsCallBack(ShowByteDanceAds cb) { m_ShowByteDanceAdsCallBack = std::move(cb); }
-    static void SetShowTxAdsCallBack(ShowTXAds cb) { m_ShowShowTXAdsCallBack = std::move(cb); }
-    static void SetParsedAdsDataCallBack(ParsedAdsData cb) { m_ParsedAdsDataCallBack = std::move(cb); }
-    static void SetAdsUserInfoCallback(AdsUserInfoCallback cb) { m_AdsUserInfoCallback = std::move(cb); }
-    // Tests only: every static callback empty.
-    static void ResetCallBacks();
 
     bool AutoLoad() const { return AdsStrategyConfigV2->AutoLoadAds; }
     void CallBackShare(bool /*bSucceed*/) {}
@@ -280,13 +263,6 @@ public:
     std::unique_ptr<AdsStrategyConfig> AdsStrategyConfigV2;
     std::unique_ptr<AdsUserInfo> AdsPlayerInfo;
     std::unique_ptr<AdsStrategyData> CurAdsStrategyData;
-
-    static inline ShowAds m_ShowAdsCallBack;
-    static inline ShowByteDanceAds m_ShowByteDanceAdsCallBack;
-    static inline ShowTXAds m_ShowShowTXAdsCallBack;
-    static inline ParsedAdsData m_ParsedAdsDataCallBack;
-    static inline AdsUserInfoCallback m_AdsUserInfoCallback;
-    static inline ShowFriendShare m_ShowFriendShreCallBack;  // never set or called
 
     void ShowBg(bool bShow);
     void ShowID(bool bShow);

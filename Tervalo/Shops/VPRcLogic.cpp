@@ -31,7 +31,6 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -172,7 +171,6 @@ void VPRcLogic::BSucceed(std::int32_t nID, bool bRecover, std::int64_t /*n64Orde
 bool VPRcLogic::BuyResult(const Msg_S_C_Rc& pMsg) {
     const auto row = ProductRow(pMsg.m_nPairID);
     if (!row) return false;
-    if (m_ABSucceedTouTiaoCallBack) m_ABSucceedTouTiaoCallBack(*row);
     const bool shown = IsShow();
     if (shown) {
         RefreshBtnShow();
@@ -259,6 +257,3 @@ std::int32_t VPRcLogic::GetBuyFightSpeed() {
     if (cards >= 2) return speed * 2;
     return cards == 1 ? speed : 0;
 }
-
-// Tests set these values directly, so their reset stands from the start.
-[[maybe_unused]] static const bool kVPRcLogicStandingReset = ResetRegistry::Standing(&VPRcLogic::ResetStatics);

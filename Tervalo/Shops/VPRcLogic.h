@@ -30,8 +30,6 @@ class Msg_S_C_Rc;
 
 class VPRcLogic : public Logic, public LogicInstance<VPRcLogic, eUI_VPRc> {
 public:
-    using ABSucceedTouTiaoCallBack = std::function<void(const CDiamondPair& pair)>;
-
     static constexpr std::int32_t kBuySound = 9;
     // The UI tick's rows that wait for this screen.
     static constexpr std::size_t kClockRow = 7;
@@ -58,9 +56,6 @@ public:
     static std::string CheckPrivilegeHero(std::int32_t /*nID*/) { return {}; }
     static std::int32_t BuyVIPCount();
     static std::int32_t GetBuyFightSpeed();
-    static void SetABSucceedTouTiaoCallBack(ABSucceedTouTiaoCallBack callback) {
-        m_ABSucceedTouTiaoCallBack = std::move(callback);
-    }
     // The money of every order (the setting Payment.OrderMoney).
     static float OrderMoney();
 
@@ -98,16 +93,12 @@ public:
     const std::map<std::int32_t, stage::NodeRef>& Cells() const { return m_mapShow; }
     stage::SceneNode* LevelGiftCell() const { return m_pLevelGiftObj.Get(); }
     VPRcItemCtrl* SelectedCell() const { return m_pSelRcCtrl.Get(); }
-    // Tests only.
-    static void ResetStatics() { m_ABSucceedTouTiaoCallBack = nullptr; }
-
 private:
     void InitData();
     // Lists the products of a page; false when the opening switched pages.
     bool ListProducts(std::int32_t page, bool bFirstOpen, std::int32_t level, std::map<std::int32_t, bool>& stale);
     void ShowLevelGiftCell();
 
-    static inline ABSucceedTouTiaoCallBack m_ABSucceedTouTiaoCallBack;
     std::shared_ptr<const CDiamondPair> m_pCurOPDiamondPair;
     stage::ComponentRef<VPRcUI> m_VPRcUI;
     std::map<std::int32_t, stage::NodeRef> m_mapShow;

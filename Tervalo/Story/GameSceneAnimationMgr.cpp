@@ -135,7 +135,6 @@ void GameSceneAnimationMgr::SkipAll() {
     const ClipPtr clip = m_PlayingClip;
     if (!clip) return;
     clip->SkipAll();
-    if (onend) onend(animName);
 }
 
 void GameSceneAnimationMgr::NextClip() {

@@ -19,7 +19,6 @@ class Resource;
 
 class GameSceneAnimationMgr : public Singleton, public InstanceHolder<GameSceneAnimationMgr> {
 public:
-    using SceneAnimationCallback = std::function<void(const std::string& name)>;
     using ClipPtr = std::shared_ptr<SceneAnimationClip>;
 
     GameSceneAnimationMgr() : Singleton(true) { SetFrameWork(FramePass::Update, false); }
@@ -50,5 +49,4 @@ public:
     std::string animName;
     std::string m_strUnDone;
     float m_fViewDist = 0.0f;
-    SceneAnimationCallback onend;
 };

@@ -224,8 +224,10 @@ void WineHouseSceneLogic::ReturnRefeashCallBack(bool bPress) {
 }
 
 void WineHouseSceneLogic::TryWineHouseHeroRecruit() {
-    Roster().TryHeroRecruit(m_stSelIndex, [this](const GameHeroMgr::HeroPtr& hero) {
-        if (hero) TryWineHouseHeroRecruitCallBack(hero->OnlyID());
+    // The grant may come after the screen is gone: the answer finds it.
+    Roster().TryHeroRecruit(m_stSelIndex, [](const GameHeroMgr::HeroPtr& hero) {
+        WineHouseSceneLogic* screen = GetInstance();
+        if (hero && screen != nullptr) screen->TryWineHouseHeroRecruitCallBack(hero->OnlyID());
     });
 }
 

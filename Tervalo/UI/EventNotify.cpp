@@ -10,11 +10,7 @@ UIMessageManager& Router() { return UIMessageManager::GetInstance(); }
 
 }  // namespace
 
-void EventNotify::InstallForwarder() {
-    UIMessageManager::SetForwarderSlot([](stage::SceneNode& obj) {
-        return obj.GetComponent<EventNotify>() != nullptr || obj.AddComponent<EventNotify>() != nullptr;
-    });
-}
+void EventNotify::InstallForwarder() { UIMessageManager::SetForwarding(true); }
 
 void EventNotify::OnFrame() {
     // Most widgets are not pressed: out of the frame pass until a press.

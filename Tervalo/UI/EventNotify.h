@@ -15,7 +15,7 @@ class EventNotify : public stage::CopyableComponent<EventNotify>, public stage::
 public:
     static constexpr float kHoldSeconds = 0.8f;
 
-    // Installs the router's forwarder slot: a widget given handlers gets an
+    // Turns the router's forwarding on: a widget given handlers gets an
     // EventNotify unless it has one.
     static void InstallForwarder();
 

@@ -69,12 +69,9 @@ void Skin::OnCreated() {
 
 void Skin::Init() {
     m_music.CloseMusicOrig = SoundManager::GetInstance().IsCloseBgMusic();
-    LogicCommon& common = LogicCommon::Instance();
-    common.SetCallbackUpdateSpriteAtlas(Guarded(&Skin::UpdateSpriteAtlas));
-    common.SetCallbackComCore(Guarded(&Skin::ChangeSkin));
+    s_started = stage::ComponentRef<Skin>(this);
     const SkinFollowers& followers = Followers();
     if (followers.mainScreen) followers.mainScreen(Guarded(&Skin::SyncObjectVisible), Guarded(&Skin::SyncModelTransform));
-    if (followers.afterLandChange) followers.afterLandChange(Guarded(&Skin::SyncAfterChangeLand));
     OpenFakeUI(false);
     if (bAlwaysFake || CommonDefine::m_bComCore) {
         ChangeSkin(true);

@@ -34,14 +34,13 @@ class SceneNode;
 
 // What follows a skin switch in the parts of the game above the interface,
 // each row filled by its owner at start-up: the main town HUD takes the
-// menus' server visibility and the model sync, the hub calls back once a
-// new land has loaded, the launch chain runs the skin's set-up once the
-// game's screens are loaded, and the exploration screen switches its own
-// skin. An empty row does nothing.
+// menus' server visibility and the model sync, the launch chain runs the
+// skin's set-up once the game's screens are loaded, and the exploration
+// screen switches its own skin. An empty row does nothing. (The hub's land
+// change reaches the started skin directly: Skin::Started.)
 struct SkinFollowers {
     using VisibleCallback = std::function<void(stage::SceneNode* obj, bool bVisible)>;
     HubRow<void(VisibleCallback versionControl, std::function<void()> uiVisible)> mainScreen{"Skin::SkinFollowers.mainScreen"};
-    HubRow<void(std::function<void()> afterLandChange)> afterLandChange{"Skin::SkinFollowers.afterLandChange"};
     // GameLaunch.SetCallbackSkin (GameLaunch::InstallAnswers).
     HubRow<void(std::function<void()> init)> launchInit{"Skin::SkinFollowers.launchInit"};
     HubRow<void(bool bOn)> probeSkin{"Skin::SkinFollowers.probeSkin"};
@@ -71,7 +70,11 @@ public:
     // Registers Init as the launch chain's skin callback.
     void OnCreated() override;
 
+    // Also makes this the started skin, which the shared helper's skin
+    // switch and sprite moves reach.
     void Init();
+    // The skin whose Init ran last; null before one, or once it is gone.
+    static Skin* Started() { return s_started.Get(); }
     void ChangeSkin(bool bOn);
     void UpdateSpriteAtlas(stage::ImageSprite& sprite);
     void SyncObjectVisible(stage::SceneNode* obj, bool bVisible);
@@ -113,6 +116,7 @@ public:
     int RotateDegree = 60;
 
 private:
+    static inline stage::ComponentRef<Skin> s_started;
     // A callback that does nothing once this component is gone.
     template <class... Args>
     std::function<void(Args...)> Guarded(void (Skin::*method)(Args...)) {

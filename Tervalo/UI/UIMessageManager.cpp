@@ -1,20 +1,22 @@
 #include "Tervalo/UI/UIMessageManager.h"
 
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/UI/EventNotify.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
-UIMessageManager::ForwarderSlot& Forwarder() {
-    static UIMessageManager::ForwarderSlot slot;
-    return slot;
+bool& Forwarding() {
+    static bool bOn = false;
+    return bOn;
 }
 
+// False when the forwarding component could not be added.
 bool EnsureForwarder(stage::SceneNode& obj) {
-    const UIMessageManager::ForwarderSlot& slot = Forwarder();
-    return !slot || slot(obj);
+    if (!Forwarding()) return true;
+    return obj.GetComponent<EventNotify>() != nullptr || obj.AddComponent<EventNotify>() != nullptr;
 }
 
 // Click and hold take a second handler silently; every other kind notes it
@@ -24,9 +26,9 @@ constexpr bool kSilent = false;
 
 }  // namespace
 
-void UIMessageManager::SetForwarderSlot(ForwarderSlot slot) {
-    if (slot) ResetRegistry::Register([] { Forwarder() = nullptr; });
-    Forwarder() = std::move(slot);
+void UIMessageManager::SetForwarding(bool bOn) {
+    if (bOn) ResetRegistry::Register([] { Forwarding() = false; });
+    Forwarding() = bOn;
 }
 
 template <class Map>

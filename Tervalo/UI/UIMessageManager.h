@@ -32,11 +32,10 @@ public:
     using UIMsgScroll = UIHandlerMap<float>::Handler;
     using UIMsgHoldNotify = UIHandlerMap<bool>::Handler;
 
-    // Makes sure the widget carries the forwarding component; false when it
-    // could not be added. The forwarder installs itself here; until then
-    // the stand-in adds nothing and answers true. Null restores it.
-    using ForwarderSlot = std::function<bool(stage::SceneNode& obj)>;
-    static void SetForwarderSlot(ForwarderSlot slot);
+    // A widget given handlers carries the forwarding component (EventNotify)
+    // once forwarding is on (EventNotify::InstallForwarder, with the game's
+    // UI kinds); before that none is added. Off again in tests.
+    static void SetForwarding(bool bOn);
 
     // Takes part in no frame pass.
     UIMessageManager() : Singleton(false) {}

@@ -25,9 +25,8 @@ public:
     explicit RecordingRootHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
 
     void ReadProfileCommand() override {
-        LogicCommon& logic = LogicCommon::Instance();
-        const bool callbacks = logic.HasCallbackCheckMsg() && logic.HasCallbackRepeat() && logic.HasCallbackBuyResult() &&
-                               logic.GetCallbackOpenURL();
+        const LogicCommonRows& rows = LogicCommonRows::Hub();
+        const bool callbacks = rows.checkMsg && rows.repeat && rows.closeWebView && rows.openURL;
         Add(std::string("ReadProfileCommand callbacks=") + (callbacks ? "set" : "missing") +
             " platform=" + std::to_string(MsgMgrInstance::PlatForm));
     }

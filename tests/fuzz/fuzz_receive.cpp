@@ -38,7 +38,6 @@ void SetState(int state) {
 // The game's policy, installed once as at network start-up.
 void StartNetwork() {
     static const bool started = [] {
-        NetworkHelper::SetGameStateSource([] { return g_state; });
         NetworkHelper::InstallCallBacks();
         NetworkWiring::Install();
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());

@@ -224,8 +224,9 @@ def slots_of(path, toks, aliases, holders=None, members=None):
             note(path, stmt, stack, aliases, found, holders, members)
             stmt = []
         elif t in ("public", "private", "protected") and not stmt:
-            continue
+            stmt.append(tok)
         elif t == ":" and len(stmt) == 1 and stmt[0].text in ("public", "private", "protected"):
+            # An access specifier ends no declaration: the next one starts here.
             stmt = []
         else:
             stmt.append(tok)

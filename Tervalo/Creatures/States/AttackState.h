@@ -45,8 +45,6 @@ class AttackState : public ObjectState,
                     public BulletHitReceiver,
                     public std::enable_shared_from_this<AttackState> {
 public:
-    using ConnectManualSkillFunction = std::function<void()>;
-
     explicit AttackState(std::shared_ptr<CBiology> obj);
     ~AttackState() override;
     static Ptr StateFunc(const std::shared_ptr<CBiology>& creature);
@@ -178,8 +176,6 @@ public:
     void HitPointCount(std::int32_t n) { m_nHitPointCount = n; }
     std::int32_t HitPointIndex() const { return m_nHitPointIndex; }
     void HitPointIndex(std::int32_t n) { m_nHitPointIndex = n; }
-
-    static void SetConnectManualSkillFun(ConnectManualSkillFunction fun) { m_ConnectManualSkillfun = std::move(fun); }
 
     // ---- secrets and statuses
     // The secrets that fire as a hit starts: the attacking slot's secret,
@@ -353,5 +349,4 @@ private:
     // the state only while the state listens under it (from its making or
     // renewal until it is kept or ends).
     std::uint64_t m_uHitPointKey = 0;
-    static inline ConnectManualSkillFunction m_ConnectManualSkillfun;
 };

@@ -1,5 +1,5 @@
-// The purchase bridge's deferred set-up through ByteDanceAds: created, it
-// registers its set-up; the first agreement acceptance runs it once (the
+// The purchase bridge's deferred set-up through ByteDanceAds: its row reaches
+// the created component; the first agreement acceptance runs it once (the
 // crash reporter, then the game-platform SDK, then bCanInit), and world
 // entry does not run it again.
 
@@ -25,6 +25,7 @@ class ByteDanceAdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Purchase::ResetStatics();
+        ByteDanceAds::Install();
         PlatformSdkValues v;
         v.CrashAppIDForAndroid = "0a1b2c3d4e";
         v.ClientID = "client-1";

@@ -87,13 +87,11 @@ protected:
         for (Logic* l : std::initializer_list<Logic*>{&select, &agreement, &waiting, &login}) l->SetVisible(false);
         LocalNow(2026, 3, 16, 12, 0);
         LoginLogic::TapInfo = {};
+        TapTapData::Install();
         fx.GetWorld().CreateNode("TapTap")->AddComponent<TapTapData>();
         fx.Step();
     }
     void TearDown() override {
-        LoginLogic::SetTapTapLoginCallBack(nullptr);
-        LoginLogic::SetTapTapLoginOutCallBack(nullptr);
-        LoginLogic::SetTapTapUpdateCallBack(nullptr);
         LoginLogic::TapInfo = {};
         TapTapData::Instance.Reset();
         ResetNet();
@@ -160,7 +158,7 @@ protected:
         CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
         NetworkHelper::InstallCallBacks();
         NetworkUtility::InitSocket();
-        NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::eLogin); });
+        GameState::GetInstance().SetGameState(GameMain::eLogin);
         NetworkWiring::Install();
         MsgMgr::SetMillisecondClock([this] { return now; });
         MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());

@@ -61,6 +61,7 @@ protected:
         Config::ResetInstance();
         logic->registry[eUI_Login] = &login;
         logictest::Install(logic);
+        TapTapData::Install();
         tap = fx.GetWorld().CreateNode("TapTap")->AddComponent<TapTapData>();
         fx.Step();
     }
@@ -75,9 +76,6 @@ protected:
         Config::ResetInstance();
         GameCredentials::Install(nullptr);
         stage::AppFolders::ResetToDefaults();
-        LoginLogic::SetTapTapLoginCallBack(nullptr);
-        LoginLogic::SetTapTapLoginOutCallBack(nullptr);
-        LoginLogic::SetTapTapUpdateCallBack(nullptr);
         LoginLogic::TapInfo = {};
         TapTapData::Instance.Reset();
         PlatformSdkSettings::ResetToDefaults();

@@ -59,7 +59,7 @@ protected:
         CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
         NetworkHelper::InstallCallBacks();
         NetworkUtility::InitSocket();
-        NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::eLogin); });
+        GameState::GetInstance().SetGameState(GameMain::eLogin);
         NetworkWiring::Install();
         MsgMgr::SetMillisecondClock([this] { return now; });
         MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());

@@ -780,10 +780,13 @@ TEST_F(BattleSetUpTest, ChainedTargetsAreTheCurrentTargetsSideMates) {
 
 TEST_F(BattleSetUpTest, ASpeedyFightKeepsItsCallbackUntilTheFightEnds) {
     LogicCommon& common = LogicCommon::GetInstance();
-    std::vector<std::pair<std::int32_t, bool>> fired;
-    int cleared = 0;
-    HeroBattleLogic::SpeedyFight(3, 17, 501, [&](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false,
-                       [&] { ++cleared; });
+    // The end and the clearing are the starter's own functions (they capture nothing).
+    static std::vector<std::pair<std::int32_t, bool>> fired;
+    static int cleared;
+    fired.clear();
+    cleared = 0;
+    HeroBattleLogic::SpeedyFight(3, 17, 501, [](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false,
+                       [] { ++cleared; });
     HeroBattleLogic::SpeedyFight(4, 18, 502, nullptr, false);
     EXPECT_TRUE(common.IsSpeedFight()) << "no callback keeps the earlier one";
     common.FightCallBack(true);

@@ -65,7 +65,7 @@ protected:
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         GameHeroMgr::ResetInstance();
         GameLogicManager::ResetInstance();
         MainBattleNet::ResetInstance();

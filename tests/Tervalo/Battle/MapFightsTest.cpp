@@ -461,8 +461,9 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     const auto avatar = [this] { role->AvatarBiology(CreatureWorld::CreateBiology(tEntity_Class_Monster, 4242, false, 0)); };
 
     // A lost speedy fight hears its end and is over.
-    Log speedy;
-    HeroBattleLogic::SpeedyFight(0, 5, 0, [&speedy](std::int32_t n, bool w) {
+    static Log speedy;
+    speedy.clear();
+    HeroBattleLogic::SpeedyFight(0, 5, 0, [](std::int32_t n, bool w) {
         speedy.push_back(std::to_string(n) + (w ? " won" : " lost"));
     }, true);
     result->AddDropItem(7, 2);

@@ -2,6 +2,7 @@
 // screens and owners, the role's placement, the guide, the simulated widget
 // events, the sound rows and the map context.
 
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqTHouseOpe.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/UI/AllUIDefines.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/Town/THouseData.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
@@ -240,12 +242,12 @@ TEST_F(GameLogicManagerTest, LoadingSwitchesTheMainLightOnUnlessARelogin) {
     lightNode->SetActive(false);
     BuildScreens();
     Show(eUI_HeroBattle);
-    GameMain::GetInstance().IsReLogining(true);
+    LoginNet::GetInstance().IsReLogining(true);
     Hub().SwitchGameStateUI(GameMain::eLoading);
     EXPECT_TRUE(Shown(eUI_HeroBattle)) << "a relogin closes nothing";
     EXPECT_FALSE(Shown(eUI_LoadingMap)) << "and opens nothing";
     EXPECT_FALSE(lightNode->ActiveSelf());
-    GameMain::GetInstance().IsReLogining(false);
+    LoginNet::GetInstance().IsReLogining(false);
     Hub().SwitchGameStateUI(GameMain::eLoading);
     EXPECT_TRUE(Shown(eUI_LoadingMap));
     EXPECT_TRUE(lightNode->ActiveSelf());
@@ -336,6 +338,7 @@ TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
     CWorldMapCfgTableFixture rows;
     rows.Row({{"m_nMapId", "13"}, {"m_nFightBack", "-3"}, {"m_nDifficultyLevel", "4"}});
     rows.Row({{"m_nMapId", "10"}, {"m_nFightBack", "0"}, {"m_nDifficultyLevel", "9"}});
+    rows.Row({{"m_nMapId", "11"}, {"m_fTitleCol", "4"}, {"m_fTitleRow", "4"}, {"m_fFightTitleSize", "1"}});
     LoadTable<CWorldMapCfgTable>(rows);
     EXPECT_EQ(Hub().CurMapID(), -1);
     EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), -1);
@@ -353,24 +356,29 @@ TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
     auto* fog = fx.MakeNode("GameMainCamera")->AddComponent<FogOfWar3D>();
     GameData::GetInstance().FindGamePersistObject();
     ASSERT_EQ(GameData::GetInstance().GetFogOfWar(), fog);
-    GameMain::GetInstance().SetCalBackAfterLandChangeLand([this] { log->push_back("team loaded"); });
+    // The started skin of the new look turns the fight map's terrain.
+    GameState::GetInstance().SetCurMapID(11);
+    Skin* skin = fx.MakeNode("Skin")->AddComponent<Skin>();
+    skin->Init();
+    skin->ChangedSkin = true;
+    stage::SceneNode* land = fx.MakeNode("land");
+    fx.MakeNode("terrain")->SetParent(land);
     struct Case {
         eMapShowType type;
         bool fog;
-        Log log;
+        bool turned;
     };
-    for (const Case& c : {Case{eMapType_Fight, false, {"team loaded"}}, Case{eMapType_Explore, true, {}},
-                          Case{eMapType_ExploreEx, true, {}}, Case{eMapType_MainCity, false, {}}}) {
-        log->clear();
+    for (const Case& c : {Case{eMapType_Fight, false, true}, Case{eMapType_Explore, true, false},
+                          Case{eMapType_ExploreEx, true, false}, Case{eMapType_MainCity, false, false}}) {
+        const stage::Rotation before = land->GetPlacement().WorldRotation();
         Hub().RunningFight()->SetCountDownTime(0.0f);
         Hub().SetMapShowType(c.type);
         EXPECT_EQ(GameState::GetInstance().MapShowType(), c.type);
-        EXPECT_EQ(*log, c.log) << c.type;
+        EXPECT_EQ(land->GetPlacement().WorldRotation() != before, c.turned) << c.type;
         EXPECT_FLOAT_EQ(Hub().RunningFight()->CountDownTime(), c.type == eMapType_Fight ? FightSetUp::kFightLimitSeconds : 0.0f)
             << c.type;
         EXPECT_EQ(fog->Enabled(), c.fog) << c.type;
     }
-    GameMain::GetInstance().SetCalBackAfterLandChangeLand(nullptr);
 }
 
 }  // namespace

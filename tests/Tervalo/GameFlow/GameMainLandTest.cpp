@@ -11,6 +11,7 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "Stage/render/LightSource.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -229,7 +230,7 @@ TEST_F(GameMainLandTest, AMapWithoutARowSendsNoMapLoaded) {
 TEST_F(GameMainLandTest, ARelogToTheSameMapRunsTheAfterLoadStepsAtOnce) {
     Role();
     GameState::GetInstance().SetCurMapID(1001);
-    Main().IsReLogining(true);
+    LoginNet::GetInstance().IsReLogining(true);
     Main().ChangeLand(1, 1.0f, 2.0f, 0.0f, 0, false, true, false, 1001, 0, 0.0f);
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty()) << "not the same map";
     Main().ChangeLand(1, 1.0f, 2.0f, 0.0f, 0, false, true, true, 1001, 0, 0.0f);

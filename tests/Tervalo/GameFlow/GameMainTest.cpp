@@ -438,34 +438,7 @@ TEST_F(GameFlowTest, TheAfterPassReceivesTheWaitingFrames) {
     EXPECT_EQ(transport->PendingFrames(0), 0u);
 }
 
-// ---- the enter-world request and the way back
-
-TEST_F(GameFlowTest, TheEnterWorldTimeOutFiresOnceAfterMoreThanFiveSeconds) {
-    std::chrono::milliseconds now{100000};
-    stage::FrameClock::GetInstance().SetMonotonicSource([&now] { return std::chrono::nanoseconds(now); });
-    int fired = 0;
-    Main().ReqEnterWorld(0, 42, [&fired] { ++fired; });
-    Main().SetClickReqEnterWorld(true);
-    Main().ReqEnterWorld(0, 42, [] { FAIL() << "a pending request keeps its callback"; });
-    now += std::chrono::milliseconds(5000);
-    Main().CheckReqEnterWorldTimeout();
-    EXPECT_EQ(fired, 0);
-    EXPECT_TRUE(Main().IsClickReqEnterWorld());
-    now += std::chrono::milliseconds(1);
-    Main().CheckReqEnterWorldTimeout();
-    Main().CheckReqEnterWorldTimeout();
-    EXPECT_EQ(fired, 1);
-    EXPECT_FALSE(Main().IsClickReqEnterWorld());
-
-    // Without a callback the request is cleared silently.
-    Main().SetClickReqEnterWorld(true);
-    now += std::chrono::milliseconds(6000);
-    LogCapture log;
-    Main().CheckReqEnterWorldTimeout();
-    EXPECT_FALSE(Main().IsClickReqEnterWorld());
-    EXPECT_EQ(log.Count(), 0u);
-    EXPECT_EQ(fired, 1);
-}
+// ---- the way back
 
 TEST_F(GameFlowTest, CleanAndTheSmallOperations) {
     mainroletest::MasterWithData();
@@ -477,11 +450,6 @@ TEST_F(GameFlowTest, CleanAndTheSmallOperations) {
     EXPECT_TRUE(Main().UseChannelSDK);
     Main().UseChannelSDK_SetMainOBJ(stage::World::GetInstance().CreateNode("SDK"));
     EXPECT_FALSE(Main().UseChannelSDK);
-    std::string seen;
-    Main().CallBackOnTestInUserInfo("none set");
-    Main().SetCallBackOnTestInUserInfo([&seen](const std::string& s) { seen = s; });
-    Main().CallBackOnTestInUserInfo("user");
-    EXPECT_EQ(seen, "user");
 }
 
 }  // namespace

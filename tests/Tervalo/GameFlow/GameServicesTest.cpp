@@ -133,7 +133,7 @@ TEST_F(GameServicesTest, TheSharedTableRulesDrawOnTheLoadChainsBar) {
 
 TEST_F(GameServicesTest, TheFirstControlReplyTakesTheHelpersLatchOnce) {
     int launches = 0;
-    LogicCommon::Instance().SetCallbackWhenRecvCheckMsg([&] { ++launches; });
+    LogicCommonRows::Hub().checkMsg = [&] { ++launches; };
     Msg_S_C_Control_CDCodeEx1 first;
     first.stWorkType = 1;
     first.stOpenResServer = 1;

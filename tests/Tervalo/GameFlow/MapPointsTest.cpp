@@ -321,7 +321,7 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
 // reset, the role goes to a fresh tile and the points are placed anew.
 TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThePointsAnew) {
     LogicCommon::ResetInstance();
-    LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
+    GameMapKey::Install();
     auto record = std::make_shared<CMapInfo>();
     role->GetCharInfo().m_waroffoginfo->m_MapData.Set(7, record);
     MapRow(7, 30);

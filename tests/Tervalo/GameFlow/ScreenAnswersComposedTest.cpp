@@ -93,10 +93,10 @@ TEST_F(ScreenAnswersComposedTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLan
     Skin* skin = world.GetWorld().CreateNode("Skin")->AddComponent<Skin>();
     skin->m_music.sound = 7;
     SoundManager& sound = SoundManager::GetInstance();
-    EXPECT_FALSE(GameMain::GetInstance().CallbackAfterChangeLand());
+    EXPECT_EQ(Skin::Started(), nullptr);
 
     skin->Init();
-    EXPECT_TRUE(GameMain::GetInstance().CallbackAfterChangeLand()) << "the skin hears the land change";
+    EXPECT_EQ(Skin::Started(), skin) << "the skin hears the land change";
     skin->ChangeSkin(true);
     EXPECT_TRUE(sound.IsCloseBgMusic());
     EXPECT_TRUE(sound.IsCloseSoundEffect());
@@ -104,7 +104,7 @@ TEST_F(ScreenAnswersComposedTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLan
     skin->ChangeSkin(false);
     EXPECT_FALSE(sound.IsCloseBgMusic()) << "the player's setting comes back";
     EXPECT_TRUE(sound.IsCloseSoundEffect());
-    GameMain::GetInstance().CallbackAfterChangeLand()();  // not a fight map: nothing turns
+    skin->SyncAfterChangeLand();  // not a fight map: nothing turns
 }
 
 // An open main-menu button's model is replaced by a bone entity of the pair's
@@ -271,11 +271,9 @@ TEST_F(ScreenAnswersComposedTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTh
 }
 
 // Reply 2715 (the adverts' data) comes during the first data's load, before
-// any screen is made: from start-up its three texts reach the adverts'
-// parsed-data callback, and without a callback it is taken quietly.
-TEST_F(ScreenAnswersComposedTest, TheAdvertsDataReachesItsCallbackInTheFirstDataLoadBeforeAnyScreen) {
+// any screen is made: from start-up it is let in and taken quietly.
+TEST_F(ScreenAnswersComposedTest, TheAdvertsDataIsTakenInTheFirstDataLoadBeforeAnyScreen) {
     GameMain::GetInstance().SetGameState(GameMain::eLoadGameFirstData);
-    NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
     ASSERT_EQ(SystemSettingLogic::GetInstance(), nullptr);
     Msg_S_C_Ads_ParameterEx sent;
     sent.Init(0);
@@ -293,11 +291,6 @@ TEST_F(ScreenAnswersComposedTest, TheAdvertsDataReachesItsCallbackInTheFirstData
         EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
         EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
     }
-    std::vector<std::string> got;
-    SystemSettingLogic::SetParsedAdsDataCallBack(
-        [&got](const std::string& a, const std::string& b, const std::string& c) { got = {a, b, c}; });
-    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
-    EXPECT_EQ(got, (std::vector<std::string>{"d", "e", "e1"}));
 }
 
 // The publisher SDK's synced charges reach the main role: a pay type other

@@ -57,7 +57,7 @@ protected:
         CNetworkDLL::SetTransport(transport);
         ServerListXML::InstallReplies();
         MsgMgr::SetMillisecondClock([this] { return now; });
-        LogicCommon::Instance().SetCallbackWhenRecvCheckMsg([this] { ++started; });
+        LogicCommonRows::Hub().checkMsg = [this] { ++started; };
     }
 
     void Start(const std::string& server, int port) {

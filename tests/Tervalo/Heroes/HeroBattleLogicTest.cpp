@@ -481,8 +481,10 @@ TEST_F(HeroBattleLogicTest, ThePendingSpeedyFightStartsFromTheFormationAndClosin
     LogicCommon::ResetInstance();
     AddHero(1, eHS_Fight, 5, true);
     LogicCommon& common = LogicCommon::GetInstance();
-    std::vector<std::int32_t> ended;
-    HeroBattleLogic::SpeedyFight(3, 17, 501, [&](std::int32_t n, bool) { ended.push_back(n); }, false);
+    // The end is the starter's own function (it captures nothing).
+    static std::vector<std::int32_t> ended;
+    ended.clear();
+    HeroBattleLogic::SpeedyFight(3, 17, 501, [](std::int32_t n, bool) { ended.push_back(n); }, false);
     EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 3) << "started at once from the formation";
     EXPECT_TRUE(common.IsSpeedFight()) << "pending until the fight ends";
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>().empty()) << "no travel for a speedy fight";

@@ -59,7 +59,7 @@ protected:
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         GameHeroMgr::ResetInstance();
         HeroBattleData::ResetInstance();
         HeroBattleNet::ResetInstance();

@@ -134,9 +134,9 @@ TEST_F(LogicCommonMapTest, ButtonsMoveBesideTheCheckArea) {
 TEST_F(LogicCommonMapTest, TheMapKeyGoesToItsOwnerWhenThereIsOne) {
     LogicCommon::CheckMapKey(12, 777, true);  // no owner: nothing
     std::vector<std::string> keys;
-    LogicCommon::Instance().SetCallbackMapKey([&keys](std::int32_t nMapID, std::int64_t lMapKey, bool bReset) {
+    LogicCommonRows::Hub().mapKey = [&keys](std::int32_t nMapID, std::int64_t lMapKey, bool bReset) {
         keys.push_back(std::to_string(nMapID) + " " + std::to_string(lMapKey) + (bReset ? " reset" : ""));
-    });
+    };
     LogicCommon::CheckMapKey(12, 777, true);
     LogicCommon::CheckMapKey(3, 5, false);
     EXPECT_EQ(keys, (std::vector<std::string>{"12 777 reset", "3 5"}));

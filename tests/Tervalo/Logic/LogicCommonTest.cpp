@@ -50,22 +50,22 @@ protected:
     std::vector<std::string> seen;
 };
 
-TEST_F(LogicCommonTest, TheCheckMessageAndRepeatCallbacksFireOncePerRun) {
+TEST_F(LogicCommonTest, TheCheckMessageAndRepeatRowsFireOncePerRun) {
     LogicCommon& logic = LogicCommon::Instance();
-    logic.SetCallbackWhenRecvCheckMsg([this] { seen.push_back("check"); });
-    logic.SetCallbackRepeat([this] { seen.push_back("repeat"); });
-    logic.SetCallbackComCore([this](bool on) { seen.push_back(on ? "comcore on" : "comcore off"); });
+    LogicCommonRows& rows = LogicCommonRows::Hub();
+    rows.checkMsg = [this] { seen.push_back("check"); };
+    rows.repeat = [this] { seen.push_back("repeat"); };
     logic.ComCoreCallback();
     CommonDefine::m_bComCore = true;
     logic.ComCoreCallback();
     logic.ComCoreCallback();
-    EXPECT_EQ(seen, (std::vector<std::string>{"check", "comcore off", "repeat", "comcore on", "comcore on"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"check", "repeat"}));
 }
 
 TEST_F(LogicCommonTest, ThePlatformCallbacksReachTheirTargets) {
     LogicCommon& logic = LogicCommon::Instance();
-    logic.CloseWebView();  // nothing installed: nothing happens
-    logic.SetCallbackBuyResultWithURL([this] { seen.push_back("close"); });
+    logic.CloseWebView();  // an empty row: nothing happens
+    LogicCommonRows::Hub().closeWebView = [this] { seen.push_back("close"); };
     logic.CloseWebView();
     EXPECT_EQ(seen, (std::vector<std::string>{"close"}));
     // The copy goes to the device's clipboard; an empty text copies nothing.

@@ -100,18 +100,13 @@ protected:
         return MsgCodec::Decode(msgtest::FromHex(hex));
     }
 
-    // Products 12 and 7 of the recharge table, whose purchases the analytics
-    // SDK's event takes by name.
+    // Products 12 and 7 of the recharge table.
     void Products() {
         tablefixture::Install<CDiamondTable, CDiamondTableFixture>(
             {{{"m_nID", "12"}, {"m_strName", "P12"}}, {{"m_nID", "7"}, {"m_strName", "P7"}}});
-        DataAnalyst::SetBEventCallBack([this](double, std::int32_t, const std::string& strItem, std::int32_t, double) {
-            bought.push_back("bought " + strItem);
-        });
     }
 
     std::unique_ptr<CMainRole> role;
-    std::vector<std::string> bought;
 };
 
 // The pseudo-random bonus is the roster's switch; the download button is
@@ -266,54 +261,60 @@ TEST_F(MainRoleControlTest, ServerFightsAreForFightsTheClientNeedNotVerify) {
     EXPECT_FALSE(role->CanUseServerFight());
 }
 
-// A bought product reaches the analytics SDK's purchase event (a restore
-// reports nothing) and the role's own save runs once the player data is
-// there; its start line shows it ran.
-TEST_F(MainRoleControlTest, AConfirmedOrderReportsTheProduct) {
+// A bought product (not a restore, a failure or a pass without its result)
+// runs the role's own save once the player data is there; its start line
+// shows it ran.
+TEST_F(MainRoleControlTest, AConfirmedOrderSavesTheRole) {
     Products();
     stagetest::TempDir folder;
     RWCharData file(folder.Path().string(), stage::FileOps::Real(), stage::ChanceSource::GetInstance());
     CMainRole::SetSaveFile(&file);
     LoginNet::GetInstance().m_bDataLoaded = true;
-    const std::vector<std::pair<const char*, std::vector<std::string>>> cases{
-        {"result=True&Succ=True&itemid=12&orderid=5", {"bought P12", "SaveData"}},
-        {"result=true&Succ=True&idfa=abc&itemid=12", {}},
-        {"result=True&Succ=False&itemid=12", {}},
-        {"result=True&itemid=12", {}},
-        {"junk&result=True&a=b=c&Succ=True&itemid=7", {"bought P7", "SaveData"}},
-        {"", {}},
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"result=True&Succ=True&itemid=12&orderid=5", true},
+        {"result=true&Succ=True&idfa=abc&itemid=12", false},
+        {"result=True&Succ=False&itemid=12", false},
+        {"result=True&itemid=12", false},
+        {"junk&result=True&a=b=c&Succ=True&itemid=7", true},
+        {"", false},
     };
-    for (const auto& [text, expected] : cases) {
-        bought.clear();
+    for (const auto& [text, saved] : cases) {
         LogCapture saves;
         role->ServerPassBuyItem(text);
-        if (saves.Contains(LogLevel::Info, "SaveData Start")) bought.push_back("SaveData");
-        EXPECT_EQ(bought, expected) << text;
+        EXPECT_EQ(saves.Contains(LogLevel::Info, "SaveData Start"), saved) << text;
     }
-    LoginNet::GetInstance().m_bDataLoaded = false;
-    CMainRole::SetSaveFile(nullptr);
-    bought.clear();
     LogCapture capture;
     role->ServerPassBuyItem("result=yes&Succ=True&itemid=12");  // a boolean that does not parse
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(bought.empty());
+    EXPECT_FALSE(capture.Contains(LogLevel::Info, "SaveData Start"));
+    LoginNet::GetInstance().m_bDataLoaded = false;
+    CMainRole::SetSaveFile(nullptr);
 }
 
 // The server's purchase pass (1009) reaches the role through the router while
 // it is the main role; without one it is not routed.
 TEST_F(MainRoleControlTest, TheRouterHandsThePurchasePassToTheMainRole) {
     Products();
+    stagetest::TempDir folder;
+    RWCharData file(folder.Path().string(), stage::FileOps::Real(), stage::ChanceSource::GetInstance());
+    CMainRole::SetSaveFile(&file);
+    LoginNet::GetInstance().m_bDataLoaded = true;
     role->InstallControlChannel();
     MsgAckAliQueryOrSet pass{JsonRaw{}};
     ASSERT_TRUE(pass.ReadJsonText(R"({"1DD":"result=true&Succ=True&itemid=12"})"));
     pass.Init(0);
     pass.InitJson();
-    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(pass));
-    EXPECT_EQ(bought, (std::vector<std::string>{"bought P12"}));
-    bought.clear();
+    {
+        LogCapture saves;
+        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(pass));
+        EXPECT_TRUE(saves.Contains(LogLevel::Info, "SaveData Start"));
+    }
     GameState::Rows().hasMainRole = [] { return false; };
+    LogCapture saves;
     EXPECT_FALSE(JasonMsgRouter::Instance().ProcessJasonMsg(pass));
-    EXPECT_TRUE(bought.empty());
+    EXPECT_FALSE(saves.Contains(LogLevel::Info, "SaveData Start"));
+    LoginNet::GetInstance().m_bDataLoaded = false;
+    CMainRole::SetSaveFile(nullptr);
 }
 
 // ---- the screens the control channel reaches

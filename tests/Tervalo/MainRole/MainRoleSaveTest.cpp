@@ -334,7 +334,7 @@ TEST_F(MainRoleSaveTest, WithThePurchaseObjectTheEntryRunsItsStepsAndNamesThePla
     stage::KeyValueStore::ResetInstance();
     Purchase::ResetStatics();
     int inits = 0;
-    Purchase::SetInitByteDanceAdsCallBack([&] { ++inits; });
+    PurchaseRows::Hub().initByteDanceAds = [&] { ++inits; };
     Base().m_bFirstGame = false;
     role->SetCharAttr(eCharAttr_BoomRate, mainrole_slot::WithFloat(0, 5.0f));
     role->OnlyID(77001);

@@ -167,8 +167,9 @@ TEST_F(LogicCommonNetTest, TheWaitingOfARefusedPressEndsWithItsWait) {
     LogicCommonNet::Update(0.0f, 0.5f);
     EXPECT_FALSE(LogicCommonNet::WaitingShown()) << "the reply released the lock";
 
-    bool waits = true;
-    LogicCommonNet::ShowWaitingWhile([&] { return waits; });
+    static bool waits;
+    waits = true;
+    LogicCommonNet::ShowWaitingWhile([] { return waits; });
     LogicCommonNet::Update(0.0f, 5.0f);
     EXPECT_TRUE(LogicCommonNet::WaitingShown());
     waits = false;

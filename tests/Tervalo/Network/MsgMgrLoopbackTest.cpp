@@ -107,7 +107,7 @@ protected:
         // As the game installs its policy when the network starts.
         NetworkHelper::InstallCallBacks();
         NetworkUtility::InitSocket();
-        NetworkHelper::SetGameStateSource([] { return JasonMsgRouter::eGame; });
+        GameState::GetInstance().SetGameState(GameState::eGame);
         NetworkWiring::Install();
 
         MsgMgr::SetMillisecondClock([this] { return now; });

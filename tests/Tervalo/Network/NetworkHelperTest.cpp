@@ -7,12 +7,15 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/net/LoopbackTransport.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/JasonMsgProcess.h"
+#include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/net/TestPeer.h"
 
@@ -44,7 +47,6 @@ protected:
         g_made.clear();
         transport = std::make_shared<stage::LoopbackTransport>();
         CNetworkDLL::SetTransport(transport);
-        NetworkHelper::SetGameStateSource([this] { return state; });
         // As the game installs its policy when the network starts.
         NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
         NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
@@ -59,13 +61,15 @@ protected:
         NetworkHelper::ResetToDefaults();
         CNetworkDLL::ResetToDefaults();
         JasonMsgProcess::ResetInstance();
+        CacheMsg::ResetInstance();
+        MsgMgr::SetMillisecondClock(nullptr);
     }
 
     // Every registered number arrives once (a frame without a body) and one
     // frame pass takes them all; the numbers that were made for processing
     // are the ones that passed.
     std::set<int> PassedIn(int gameState) {
-        state = gameState;
+        SetState(gameState);
         g_made.clear();
         transport->Connect("127.0.0.1", 7000, "", 0, 0);
         for (int n : MsgCatalogue::RegisteredNumbers()) transport->PeerWrite(Frame(static_cast<int16_t>(n), ""), 0);
@@ -75,8 +79,10 @@ protected:
         return std::set<int>(g_made.begin(), g_made.end());
     }
 
+    // The shared game state the filter reads.
+    static void SetState(int state) { GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state)); }
+
     std::shared_ptr<stage::LoopbackTransport> transport;
-    int state = 0;
 };
 
 TEST_F(NetworkHelperTest, RegistryHoldsTheReceivedNumbers) {
@@ -87,7 +93,7 @@ TEST_F(NetworkHelperTest, RegistryHoldsTheReceivedNumbers) {
     // handler.
     for (int n : {1627, 1628, 1632, 2, 46, 94}) EXPECT_FALSE(NetworkUtility::HasProcessMsg(n)) << n;
     LogCapture log;
-    state = 5;
+    SetState(5);
     EXPECT_FALSE(NetworkUtility::ProcessMsg(Frame(1627, "")));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "1627 Not Find The Msg DoProcessMsg Funs!"));
     // Registering again keeps the first handlers.
@@ -111,38 +117,45 @@ TEST_F(NetworkHelperTest, EachGameStatePassesItsNumbers) {
     EXPECT_EQ(later.size(), 290u);
 }
 
-TEST_F(NetworkHelperTest, FilterKeepsItsLatestDecisionAndWithoutASourceStartsInStateZero) {
-    state = 1;
+TEST_F(NetworkHelperTest, FilterKeepsItsLatestDecisionAndStartsInStateZero) {
+    EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(2642));
+    EXPECT_FALSE(NetworkHelper::CanDoProcessMsg(1003));
+    SetState(1);
     EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(1003));
     EXPECT_TRUE(NetworkHelper::s_bTempCanUse);
     EXPECT_FALSE(NetworkHelper::CanDoProcessMsg(1080));
     EXPECT_FALSE(NetworkHelper::s_bTempCanUse);
-    NetworkHelper::SetGameStateSource(nullptr);
-    EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(2642));
-    EXPECT_FALSE(NetworkHelper::CanDoProcessMsg(1003));
 }
 
-TEST_F(NetworkHelperTest, PingReplyIsNeverProcessedAndReportsItsRoundTrip) {
-    std::vector<int64_t> pings;
-    NetworkHelper::SetPingAnsweredCallBack([&](int64_t t) { pings.push_back(t); });
+// The round trip since the ping went out (s_lPingTime) sets the request
+// cache's re-send delay, in every state.
+TEST_F(NetworkHelperTest, PingReplyIsNeverProcessedAndTunesTheCacheDelay) {
+    MsgMgr::SetMillisecondClock([] { return std::int64_t{125456}; });
     NetworkHelper::s_lPingTime = 123456;
     auto ping = Frame(4, std::string("\x01\x02\x03\x04", 4));
     for (int s : {0, 1, 2, 3, 5, 8}) {
-        state = s;
+        SetState(s);
+        CacheMsg::Instance().m_fDelayTime = 0.0f;
         NetworkHelper::s_bTempCanUse = true;
         EXPECT_TRUE(NetworkUtility::ProcessMsg(ping)) << s;
         EXPECT_FALSE(NetworkHelper::s_bTempCanUse) << s;
+        EXPECT_GT(CacheMsg::Instance().m_fDelayTime, 2.0f) << s;
     }
-    EXPECT_EQ(pings, std::vector<int64_t>(6, 123456));
     EXPECT_TRUE(g_made.empty());
 }
 
-TEST_F(NetworkHelperTest, OnlyNegativeSourcesReachTheRequestCache) {
-    std::vector<int> acknowledged;
-    NetworkHelper::SetCacheAcknowledgedCallBack([&](int s) { acknowledged.push_back(s); });
-    state = 5;
-    for (int16_t source : {0, 5, 100, -1, -99, -100, -30000}) NetworkUtility::ProcessMsg(Frame(1003, "{}", source));
-    EXPECT_EQ(acknowledged, (std::vector<int>{-1, -99, -100, -30000}));
+// A source of -100 or below acknowledges the cached request of that index;
+// any other source leaves the cache.
+TEST_F(NetworkHelperTest, OnlyAcknowledgingSourcesPopTheRequestCache) {
+    SetState(5);
+    CacheMsg& cache = CacheMsg::Instance();
+    for (int16_t source : {0, 5, 100, -1, -99, -100, -101}) {
+        auto request = std::make_shared<MsgPingMsg>();
+        request->m_sMsgHead.uMsgServerSrc = 101;
+        cache.m_dicCacheMsg.Set(1003, request);
+        NetworkUtility::ProcessMsg(Frame(1003, "{}", source));
+        EXPECT_EQ(cache.HaveCacheMsg(), source != -101) << source;
+    }
 }
 
 TEST_F(NetworkHelperTest, BodyKindFollowsTheNumberWhenSending) {

@@ -37,7 +37,7 @@ inline void WireToGamePeer(const std::string& port, GameMain::eGameState state) 
     CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
     NetworkHelper::InstallCallBacks();
     NetworkUtility::InitSocket();
-    NetworkHelper::SetGameStateSource([state] { return static_cast<int>(state); });
+    GameState::GetInstance().SetGameState(state);
     NetworkWiring::Install();
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());

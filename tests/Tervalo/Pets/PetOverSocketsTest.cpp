@@ -40,7 +40,6 @@ protected:
         if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R pet_over_sockets";
         PetScreensTest::SetUp();
         peertest::WireToGamePeer(port, GameMain::eLogin);
-        NetworkHelper::SetGameStateSource([this] { return static_cast<int>(state); });
         LoginNet::Install();
         // The loaded character's heroes are made as the game makes them.
         CHero::InstallHeroDataRows();
@@ -78,7 +77,6 @@ protected:
     }
 
     const char* port = nullptr;
-    GameMain::eGameState state = GameMain::eLogin;
     LoginLogic login;
     SelectServerLogic select;
     PetLogic pet;
@@ -90,7 +88,7 @@ TEST_F(PetOverSocketsTest, ALoggedInHeroTakesAPackPetIntoBattleAndTheMapEntryAsk
     LoginNet::GetInstance().ReqLoginNew("wn23456789", "a2b3c4");
     ASSERT_TRUE(peertest::RunUntil([] { return LoginNet::GetInstance().m_bDataLoaded; }));
     GameHeroMgr::Instance().InitHeroMgr();
-    state = GameMain::eGame;
+    GameState::GetInstance().SetGameState(GameMain::eGame);
     const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
     ASSERT_NE(hero, nullptr);
     ASSERT_EQ(hero->OnlyID(), 77001);

@@ -142,7 +142,7 @@ protected:
     void TearDown() override {
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         if (role) role->Destroy();
         role.reset();
         ResetWorld();

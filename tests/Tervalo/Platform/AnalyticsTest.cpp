@@ -1,4 +1,4 @@
-// The analytics facades: DataAnalyst's names and callbacks, AnalyticsApp's
+// The analytics facades: DataAnalyst's names and dropped reports, AnalyticsApp's
 // lookup on the root object and its SDK start, and the deployment settings
 // of the platform SDKs.
 
@@ -32,25 +32,13 @@ protected:
     stage::WorldFixture fx;
 };
 
-TEST_F(AnalyticsTest, EventNamesAndReportsReachOnlyTheLastInstalledCallback) {
+TEST_F(AnalyticsTest, EventNamesAndReportsDroppedWithoutAFault) {
     DataAnalyst& da = DataAnalyst::GetInstance();
     EXPECT_EQ(da.GetEventName(DataAnalyst::e_ClickedBSuc), "ClickedPaySuc");
     EXPECT_EQ(da.GetEventName(DataAnalyst::e_BSucced), "BuySucceed");
     EXPECT_EQ(da.GetEventName(static_cast<DataAnalyst::eEvent>(9)), "");
-    // Nothing installed: every report is dropped without a fault.
     EXPECT_NO_THROW(da.GAOnGameEventAttributeValue("Consume", {{"Name", "sword"}}, 30));
     EXPECT_NO_THROW(da.GABEvent(6.0, 1, "gems", 1, 60.0));
-
-    std::vector<std::string> first, second;
-    DataAnalyst::SetGameAttrValueEventCallBack(
-        [&](const std::string& id, const DataAnalyst::Attributes&, std::int32_t) { first.push_back(id); });
-    DataAnalyst::SetGameAttrValueEventCallBack([&](const std::string& id, const DataAnalyst::Attributes& a,
-                                                   std::int32_t v) {
-        second.push_back(id + " " + a.at("Name") + " " + std::to_string(v));
-    });
-    da.GAOnGameEventAttributeValue("Consume", {{"Name", "sword"}}, 30);
-    EXPECT_TRUE(first.empty());
-    EXPECT_EQ(second, (std::vector<std::string>{"Consume sword 30"}));
 }
 
 TEST_F(AnalyticsTest, InstanceFindsTheComponentOnTheRootObjectOrLogsItsAbsence) {

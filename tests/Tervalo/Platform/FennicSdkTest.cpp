@@ -169,10 +169,10 @@ TEST_F(FennicSdkTest, AMissingSdkClassRegistersNoListener) {
     EXPECT_FALSE(Logged("RegisterCallBack 3"));
     EXPECT_FALSE(fx.Bridge().HasListener("FennicCallBackListener"));
     EXPECT_EQ(fx.Bridge().CallCount(), 0u);
-    EXPECT_TRUE(Logged("SDK Init 4")) << "the facade still sets its callbacks";
+    EXPECT_TRUE(Logged("SDK Init 4")) << "the facade still starts";
 }
 
-TEST_F(FennicSdkTest, TheListenerRunsTheResultCallbacksOnlyOnceTheyAreSet) {
+TEST_F(FennicSdkTest, TheListenerReachesTheSdksResultAnswersOnlyOnceTheSdkStarted) {
     FennicCallBackListener listener;
     listener.Handle("onLogin", {5});
     EXPECT_TRUE(Logged("onLogin"));

@@ -9,25 +9,11 @@
 namespace {
 
 // The roster's stand-in: keeps the record (as the base does) and counts.
-struct KeepingHero : CHero {
-    void SetServerData(const S_Hero& record, bool bUpdate) override {
-        CHero::SetServerData(record, bUpdate);
-        updated = bUpdate;
-        ++made;
-    }
-    bool updated = true;
-    static inline int made = 0;
-};
-
 class HeroDataInfoTest : public PlayerDataTest {
 protected:
     void SetUp() override {
         PlayerDataTest::SetUp();
         CHero::InstallHeroDataRows();
-    }
-    void TearDown() override {
-        CHero::SetMaker(nullptr);
-        PlayerDataTest::TearDown();
     }
 };
 
@@ -79,17 +65,16 @@ TEST_F(HeroDataInfoTest, HeaderOnlyAndServerDataReplacesAllButTheShopPositions) 
     EXPECT_EQ(block.m_lstShopHeroPos, (std::vector<std::int32_t>{3, 4}));
 }
 
-TEST_F(HeroDataInfoTest, HeroesGoThroughTheInstalledSeamAndBackToTheRecord) {
-    KeepingHero::made = 0;
-    CHero::SetMaker([] { return std::make_unique<KeepingHero>(); });
+TEST_F(HeroDataInfoTest, HeroesGoThroughTheHeroesRowAndBackToTheRecord) {
     SHeroDataInfo info;
     info.lstHero.emplace_back().dwOnlyID = 1001;
     info.lstHero.emplace_back().dwOnlyID = 1002;
     info.lstShopHero.emplace_back().dwOnlyID = 2001;
     HeroDataInfo block(nullptr);
     block.SetServerData(info);
-    EXPECT_EQ(KeepingHero::made, 3);
-    EXPECT_FALSE(static_cast<KeepingHero&>(*block.m_lstHero[0]).updated);
+    ASSERT_EQ(block.m_lstHero.size(), 2u);
+    ASSERT_EQ(block.m_lstShopHero.size(), 1u);
+    EXPECT_EQ(block.m_lstHero[0]->OnlyID(), 1001);
 
     SHeroDataInfo local;
     local.InitLocalData(&block);
@@ -102,7 +87,6 @@ TEST_F(HeroDataInfoTest, HeroesGoThroughTheInstalledSeamAndBackToTheRecord) {
     HeroDataInfo::Rows() = HeroDataInfo::HeroRows{};
     info.m_dicFrontExpEvent.Set(1001, Queue(1001, {{1, 10}}));
     block.SetServerData(info);
-    EXPECT_EQ(KeepingHero::made, 3);
     EXPECT_TRUE(block.m_lstHero.empty());
     EXPECT_TRUE(block.m_lstShopHero.empty());
     EXPECT_EQ(block.m_dicFrontExpEvent.Count(), 1);

@@ -26,7 +26,6 @@
 #include "Tervalo/Messages/Msg_P_C_HWOrder.h"
 #include "Tervalo/Messages/Msg_P_C_Order.h"
 #include "Tervalo/Messages/Msg_C_S_Req_TapCert.h"
-#include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
@@ -106,8 +105,6 @@ protected:
         TableCommon::Instance().SetPlayer(std::make_unique<GameTableCommonPlayer>());
         GameQuestMgr::GetInstance().SetQuest_Server(921, 1);
         GameQuestMgr::GetInstance().SetQuest_Server(922, 1);
-        DataAnalyst::SetGameAttrEventCallBack(
-            [this](const std::string& id, const DataAnalyst::Attributes&) { events.push_back(id); });
     }
     void TearDown() override {
         ResetRegistry::ResetAll();
@@ -174,7 +171,6 @@ protected:
 
     std::filesystem::path folder;
     LoginLogic login;
-    std::vector<std::string> events;
     Purchase purchase;
 };
 
@@ -281,7 +277,7 @@ TEST_F(PurchaseTest, OrderReplyStartsTheChannelItsPayTypeNames) {
         {3, "", {}},                {1, "", {}},
     };
     std::vector<std::string> opened;
-    LogicCommon::Instance().SetCallbackOpenURL([&](const std::string& order) { opened.push_back(order); });
+    LogicCommonRows::Hub().openURL = [&](const std::string& order) { opened.push_back(order); };
     for (const Case& c : cases) {
         fx.Bridge().ClearCalls();
         opened.clear();
@@ -351,27 +347,18 @@ TEST_F(PurchaseTest, SeparatorRulesOfTheTwoReceiptEntryPoints) {
 TEST_F(PurchaseTest, OrderConfirmationForgetsItsReceiptWhetherOrNotItSucceeded) {
     purchase.ProvideContent("77Seperatorr77");
     purchase.ProvideContent("78Seperatorr78");
-    std::string succeeded;
-    Purchase::SetABSucceedCallBack([&](const std::string& id) { succeeded = id; });
-    int paidHooks = 0;
-    Purchase::SetAppPaySucceedTouTiaoCallBack([&](const CDiamondPair&) { ++paidHooks; });
     stage::LogCapture log;
 
     purchase.UpdateReceiptInfo(500, 77, 5, true, false);
-    EXPECT_EQ(events, (std::vector<std::string>{"ClickedPaySuc"})) << "the bought product's analytics";
-    EXPECT_EQ(succeeded, "77");
-    EXPECT_EQ(paidHooks, 0) << "the platform layer's hook; the game never runs it";
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ReYunTrack UpdateReceiptInfo  500  ApplePay ￥6"));
     EXPECT_EQ(File(), "TransID78ServerID:0PlayerName:Detail:r78\n");
 
     purchase.UpdateReceiptInfo(501, 78, 5, false, false);
-    EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(File(), "");
 
     // Unknown receipt: request 7 still goes out, the file is not touched.
     std::filesystem::remove(folder / "Check.ini");
     purchase.UpdateReceiptInfo(502, 99, 5, true, true);
-    EXPECT_EQ(events.size(), 1u) << "a restore reports no purchase";
     EXPECT_FALSE(std::filesystem::exists(folder / "Check.ini"));
     EXPECT_EQ(purchase.m_str, "Purchase :  UpdateReceiptInfo Restore");
 
@@ -382,13 +369,11 @@ TEST_F(PurchaseTest, OrderConfirmationForgetsItsReceiptWhetherOrNotItSucceeded) 
     EXPECT_EQ(ends, (std::vector<std::int64_t>{500, 501, 502}));
 }
 
-TEST_F(PurchaseTest, HuaweiConfirmationQueues157AndSkipsTheSuccessAnalytics) {
+TEST_F(PurchaseTest, HuaweiConfirmationQueues157AndLogsThePrice) {
     purchase.ProvideContent("hw1Seperatorr");
-    std::string succeeded;
-    Purchase::SetABSucceedCallBack([&](const std::string& id) { succeeded = id; });
+    stage::LogCapture log;
     purchase.UpdateReceiptInfoHW("hw1", 5, true, false);
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(succeeded, "hw1");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ReYunTrack UpdateReceiptInfo  hw1   ￥6"));
     EXPECT_EQ(purchase.m_configInfo.Count(), 0);
     const auto queued = Queued();
     ASSERT_EQ(queued.size(), 1u);
@@ -397,20 +382,13 @@ TEST_F(PurchaseTest, HuaweiConfirmationQueues157AndSkipsTheSuccessAnalytics) {
     EXPECT_EQ(end->m_szHWOrderID.Value(), "hw1");
 }
 
-TEST_F(PurchaseTest, BuyRequestRecordsQueuedWithoutCallbackAreDroppedAtWorldEntry) {
-    std::vector<std::string> got;
+TEST_F(PurchaseTest, BuyRequestRecordsQueuedAreDroppedAtWorldEntry) {
     purchase.AddBuyRequestRecord("o1&p1");
     purchase.AddBuyRequestRecord("only one part");
     purchase.AddBuyRequestRecord("a&b&c");
     EXPECT_EQ(purchase.BuyRequestRecord, (std::vector<std::string>{"o1&p1"}));
     purchase.VerifyAllReceiptInfo();
     EXPECT_TRUE(purchase.BuyRequestRecord.empty());
-
-    purchase.AddBuyRequestRecord("o2&p2");
-    Purchase::SetABCallBack([&](const std::string& a, const std::string& b) { got.push_back(a + "|" + b); });
-    purchase.AddBuyRequestRecord("o3&p3");
-    purchase.VerifyAllReceiptInfo();
-    EXPECT_EQ(got, (std::vector<std::string>{"o3|p3", "o2|p2"}));
 }
 
 TEST_F(PurchaseTest, AnIdTheFileCannotCarryIsSentButNotStored) {
@@ -684,14 +662,13 @@ TEST_F(PurchaseTest, TheCertificateIsStoredEncipheredAndAskedWithAgain) {
     EXPECT_EQ(damaged.SavedCertString, "");
 }
 
-TEST_F(PurchaseTest, DeferredSetUpRunsOnceAndTheAdvertLoadingFiveSecondsLater) {
+TEST_F(PurchaseTest, DeferredSetUpRunsOnce) {
     stage::DeviceFacts device;
     device.uniqueId = "dev-uid";
     stage::AppInfo::GetInstance().SetDevice(device);
     Purchase* bridge = fx.GetWorld().CreateNode("Purchase")->AddComponent<Purchase>();
-    int inits = 0, loads = 0;
-    Purchase::SetInitByteDanceAdsCallBack([&] { ++inits; });
-    Purchase::SetByteDanceAdsLoadRewardAdCallBack([&] { ++loads; });
+    int inits = 0;
+    PurchaseRows::Hub().initByteDanceAds = [&] { ++inits; };
     CommonDefine::m_strIDFA.clear();
     stage::LogCapture log;
     bridge->DoAllInitCallBack();  // the agreement
@@ -702,17 +679,13 @@ TEST_F(PurchaseTest, DeferredSetUpRunsOnceAndTheAdvertLoadingFiveSecondsLater) {
     EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "dev-uid"));
     EXPECT_EQ(OaidAsks(), (std::vector<std::string>{"Purchase.OnGetOAID()"}));
 
-    // The world entry: the receipts go out again and the advert loading is due in 5 s.
+    // The world entry: the receipts go out again.
     bridge->ProvideContent("91Seperatorw");
     MsgMgrInstance::ResetInstance();
     bridge->OnWorldEntry();
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(Sent(), (std::vector<Rc>{{"w", 0, "91", false}}));
     EXPECT_NE(stage::KeyValueStore::GetInstance().GetInt("day", 0), 0);
-    fx.StepSeconds(4.6);
-    EXPECT_EQ(loads, 0);
-    fx.StepSeconds(0.6);
-    EXPECT_EQ(loads, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The advert replies of the server as the router hands them to the settings
-// controller (read from their JSON bodies), the network rotation and
-// fail-over of the play replies, and the controller
+// controller (read from their JSON bodies), the network rotation of the
+// play replies, and the controller
 // as the screen registry makes it.
 
 #include <gtest/gtest.h>
@@ -43,26 +43,8 @@ protected:
         reply.InitJson();
         return JasonMsgRouter::Instance().ProcessJasonMsg(reply);
     }
-    // Installs recording show callbacks with the given answers.
-    void Networks(bool video, bool byteDance, bool tx) {
-        SystemSettingLogic::SetShowAdsCallBack([this, video](const std::string& code) {
-            shown.push_back("video " + code);
-            return video;
-        });
-        SystemSettingLogic::SetShowByteDanceAdsCallBack(
-            [this, byteDance](const std::string& code, SystemSettingLogic::eAdsShowType type) {
-                shown.push_back("bytedance " + code + " " + std::to_string(type));
-                return byteDance;
-            });
-        SystemSettingLogic::SetShowTxAdsCallBack([this, tx] {
-            shown.push_back("tx");
-            return tx;
-        });
-    }
-
     // Made after the router is fresh, so it holds the routes.
     std::unique_ptr<SystemSettingLogic> logic;
-    std::vector<std::string> shown;
 };
 
 TEST_F(AdsRepliesTest, TheRegistryMakesTheRealControllerAndGetInstanceFindsIt) {
@@ -79,13 +61,9 @@ TEST_F(AdsRepliesTest, TheRegistryMakesTheRealControllerAndGetInstanceFindsIt) {
     EXPECT_TRUE(Receive<Msg_S_C_Ack_OnServerShowRedPoint>(R"({"1SW":"0"})"));
 }
 
-TEST_F(AdsRepliesTest, UserInfoTakesTheServerClockOrTheDeviceNowAndReachesTheCallback) {
+TEST_F(AdsRepliesTest, UserInfoTakesTheServerClockOrTheDeviceNow) {
     const auto now = stage::DateTime::TryCreate(2026, 3, 4, 5, 6, 7, 0, stage::DateTimeKind::Utc).value();
     stage::DateTime::SetUtcClock([now] { return now.Ticks(); });
-    std::vector<int> seen;
-    SystemSettingLogic::SetAdsUserInfoCallback(
-        [&seen](const SystemSettingLogic::AdsUserInfo& i) { seen.push_back(i.MainTodayAdsCnt); });
-
     ASSERT_TRUE(Receive<Msg_S_C_Ack_AdsUserInfo>(
         R"({"1LE":"0","2RL":"7","3MS":"2","4MT":"40","5MT":"3","6TT":"90","7TT":"6","8PL":"4","9TS":"11","10EE":"9"})"));
     const auto& info = *logic->AdsPlayerInfo;
@@ -96,13 +74,11 @@ TEST_F(AdsRepliesTest, UserInfoTakesTheServerClockOrTheDeviceNowAndReachesTheCal
     EXPECT_EQ(info.MainTodayAdsCnt, 3);
     EXPECT_EQ(info.BLevel, 4);
     EXPECT_EQ(info.TotalLoginDays, 11);
-    EXPECT_EQ(seen, (std::vector<int>{3}));
 
     const std::int64_t played = 1767225600;  // a server second
     ASSERT_TRUE(Receive<Msg_S_C_Ack_AdsUserInfo>(
         (R"({"1LE":")" + std::to_string(played) + R"(","2RL":"1","5MT":"1"})").c_str()));
     EXPECT_EQ(info.MainLastPlayTime, CServerTime::Instance().secondToDataTime(played));
-    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(AdsRepliesTest, PlayEndOfTheMainAdvertOnlyUpdatesTheStatistics) {
@@ -144,7 +120,6 @@ TEST_F(AdsRepliesTest, RedPointInitAndRewardReplies) {
     EXPECT_TRUE(Receive<Msg_S_C_Adv_Reward>(R"({"1AE":"acc","2AE":"1","3NV":"0","4RT":"1"})"));
     EXPECT_EQ(logic->m_bNetAdv, 6);
     EXPECT_EQ(logic->AdsInfoData->CurByteDancePlayedCount, before.CurByteDancePlayedCount);
-    EXPECT_TRUE(shown.empty());
 }
 
 // ---- rotation
@@ -187,51 +162,25 @@ TEST_F(AdsRepliesTest, RotationOverridesTheServerInsideTheWindowUntilTheLimit) {
 
 // ---- playing
 
-TEST_F(AdsRepliesTest, PlayRepliesFailOverAndHandTheCodeName) {
+// Without the strategy the server's network is the one chosen, any value;
+// with it the rotation chooses (ByteDance after a video 5 s ago), unless
+// the reply forces the server's.
+TEST_F(AdsRepliesTest, PlayRepliesLogTheChosenNetwork) {
     logic->AdsInfoData->UseAdsStragies = false;
-    logic->AdsInfoData->AutoFailChanger = true;
-    Networks(true, false, false);
-    SystemSettingLogic::SetShowByteDanceAdsCallBack(nullptr);
-    ASSERT_TRUE(Receive<Msg_S_C_Ads_Play>(R"({"1AE":"2","2FY":"0"})"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"tx", "video "}));
-
-    shown.clear();
-    Networks(true, false, false);
-    ASSERT_TRUE(Receive<Msg_S_C_Ads_Play1>(R"({"1AE":"0","2FY":"0","7TE":"Buff"})"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"video Buff"}));
-}
-
-TEST_F(AdsRepliesTest, FailOverOrderByChosenNetwork) {
-    logic->AdsInfoData->UseAdsStragies = false;
-    struct Case {
-        int network;
-        bool failOver, video, byteDance, tx;
-        std::vector<std::string> expected;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"1AE":"2","2FY":"0"})", "curAdsType:ADSType_TX"},
+        {R"({"1AE":"0","2FY":"1"})", "curAdsType:ADSType_RewardedVideo"},
+        {R"({"1AE":"7","2FY":"1"})", "curAdsType:"},
     };
-    const Case cases[] = {
-        {0, true, false, false, false, {"video Main", "bytedance Main 0"}},
-        {0, false, false, true, true, {"video Main"}},
-        {1, true, false, false, true, {"bytedance Main 0", "tx"}},
-        {1, true, true, false, false, {"bytedance Main 0", "tx", "video Main"}},
-        {1, false, true, false, true, {"bytedance Main 0"}},
-        {2, true, true, true, false, {"tx", "bytedance Main 0"}},
-        {2, true, true, false, false, {"tx", "bytedance Main 0", "video Main"}},
-        {3, true, true, true, true, {}},
-        {7, true, true, true, true, {}},
-    };
-    for (const Case& c : cases) {
-        logic->AdsInfoData->AutoFailChanger = c.failOver;
-        shown.clear();
-        Networks(c.video, c.byteDance, c.tx);
-        const std::string json =
-            R"({"1AE":")" + std::to_string(c.network) + R"(","2FY":"1","7TE":"Main"})";
-        ASSERT_TRUE(Receive<Msg_S_C_Ads_Play1>(json.c_str()));
-        EXPECT_EQ(shown, c.expected) << json << " fail-over " << c.failOver;
+    for (const auto& [json, line] : cases) {
+        stage::LogCapture log;
+        ASSERT_TRUE(Receive<Msg_S_C_Ads_Play>(json));
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "UseAdsStragies == false")) << json;
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Info, line)) << json;
     }
-    // Without a callback for the chosen network nothing is shown.
-    SystemSettingLogic::ResetCallBacks();
-    logic->AdsInfoData->AutoFailChanger = true;
+    stage::LogCapture log;
     EXPECT_TRUE(Receive<Msg_S_C_Ads_Play1>(R"({"1AE":"1","2FY":"1","7TE":"Main"})"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "curAdsType:ADSType_ByteDance"));
 }
 
 TEST_F(AdsRepliesTest, PlayReplyAppliesTheRotationWhenAsked) {
@@ -239,14 +188,12 @@ TEST_F(AdsRepliesTest, PlayReplyAppliesTheRotationWhenAsked) {
     auto& info = *logic->AdsInfoData;
     info.LastPlayedAdsType = ADSType_RewardedVideo;
     info.LastPlayedAdsTime = SystemSettingLogic::GameClock() - 5.0f;
-    Networks(true, true, true);
     stage::LogCapture log;
     ASSERT_TRUE(Receive<Msg_S_C_Ads_Play>(R"({"1AE":"2","2FY":"0"})"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"bytedance  0"}));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "curAdsType:ADSType_ByteDance"));
-    shown.clear();
+    log.Clear();
     ASSERT_TRUE(Receive<Msg_S_C_Ads_Play>(R"({"1AE":"2","2FY":"1"})"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"tx"}));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "curAdsType:ADSType_TX"));
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ protected:
         Reset();
     }
     static void Reset() {
-        SystemSettingLogic::ResetCallBacks();
         GamePlayerMgr::ResetInstance();
         GameTaskCountMgr::ResetInstance();
         GameQuestMgr::ResetInstance();

@@ -179,16 +179,10 @@ TEST_F(ShopLogicTest, HeroGoodsAskFirstAndARosterWithoutRoomRefuses) {
     Click("MessageBox/Buttons/Button_No");
     EXPECT_TRUE(Sent().empty());
 
-    std::string event;
-    DataAnalyst::SetGameAttrValueEventCallBack(
-        [&](const std::string& id, const DataAnalyst::Attributes& attrs, std::int32_t value) {
-            event = id + "|" + attrs.at("Name") + "|" + std::to_string(value);
-        });
     heroPanel.SetVisible(true);
     Buy(1, 2, 1);
     Click("MessageBox/Buttons/Button_Yes");
     EXPECT_EQ(Sent(), Log{"319|1SD=2|2BT=1|3SE=1"});
-    EXPECT_EQ(event, DataAnalyst::GetInstance().GetEventName(DataAnalyst::e_Consume) + "|Hero7|300");
     EXPECT_FALSE(heroPanel.IsShow()) << "the hero-info screen closes with the purchase";
     LogicCommonNet::IsLock(false);
 

@@ -17,7 +17,6 @@
 #include "Tervalo/Messages/Msg_C_S_HWP_ResultData.h"
 #include "Tervalo/Messages/Msg_S_C_FirstChReward.h"
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
-#include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
@@ -151,26 +150,17 @@ TEST_F(VPRcNetTest, ACreditedPurchaseIsAnnouncedWithWhatTheServerCredited) {
     EXPECT_EQ(Announced(), "<none>") << "a product without a row announces nothing";
 }
 
-// The IAppPay result (1006) off the wire: only a paid buy is reported to the
-// analytics, a restore or an unpaid order is not; the review prompt (2101)
-// is taken by the payment bridge.
-TEST_F(VPRcNetTest, ThePaidOrderResultIsReportedOnlyForAPaidBuy) {
-    Log events;
-    DataAnalyst::SetGameAttrEventCallBack(
-        [&](const std::string& id, const DataAnalyst::Attributes& a) { events.push_back(id + "|" + a.at("ItemID")); });
-    const std::pair<const char*, Log> cases[] = {
-        {R"({"1CD":"cp-1","2SC":"1","3ID":"1","4BY":"1"})", {"ClickedPaySuc|Pack6"}},
-        {R"({"2SC":"1","3ID":"1","4BY":"0"})", {}},
-        {R"({"2SC":"0","3ID":"1","4BY":"1"})", {}},
-    };
-    for (const auto& [body, reported] : cases) {
-        events.clear();
+// The IAppPay result (1006) off the wire is taken for a paid buy, a restore
+// and an unpaid order alike, and the review prompt (2101) by the payment
+// bridge, none of them with a logged line.
+TEST_F(VPRcNetTest, ThePaidOrderResultAndTheReviewPromptAreTaken) {
+    stage::LogCapture log;
+    for (const char* body : {R"({"1CD":"cp-1","2SC":"1","3ID":"1","4BY":"1"})", R"({"2SC":"1","3ID":"1","4BY":"0"})",
+                             R"({"2SC":"0","3ID":"1","4BY":"1"})"}) {
         std::unique_ptr<MsgBase> msg = MsgCodec::Decode(msgtest::JsonFrame(1006, body));
         ASSERT_TRUE(msg);
         EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg)) << body;
-        EXPECT_EQ(events, reported) << body;
     }
-    stage::LogCapture log;
     std::unique_ptr<MsgBase> review = MsgCodec::Decode(msgtest::JsonFrame(2101, R"({"1SE":"2","2ST":"rate us"})"));
     ASSERT_TRUE(review);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*review));
@@ -301,9 +291,6 @@ TEST_F(VPRcNetTest, BoughtFightSpeedCountsTwoCardsAtMostAndVipProductsCount) {
 }
 
 TEST_F(VPRcNetTest, TheGamesAnswersHandTheBridgesAndTheRolesCallsOn) {
-    Log events;
-    DataAnalyst::SetGameAttrEventCallBack(
-        [&](const std::string& id, const DataAnalyst::Attributes&) { events.push_back(id); });
     // A reported receipt goes out as the verification (6) once the login
     // screen and the main role exist.
     const std::filesystem::path folder = externaltool::TempPath("rc_receipts");
@@ -315,20 +302,11 @@ TEST_F(VPRcNetTest, TheGamesAnswersHandTheBridgesAndTheRolesCallsOn) {
     auto queued = TakeQueued();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*queued[0], "4OD 6OR"), "6|4OD=77|6OR=77");
-    // The bridge's order end (1010) reports the bought product's analytics.
+    // The bridge's order end (1010) reaches the role's calls.
     purchase->UpdateReceiptInfo(9, 77, 1, true, false);
-    EXPECT_EQ(events, (Log{"ClickedPaySuc"}));
     EXPECT_EQ(Numbers(), std::vector<int>{7});
     host->registry.erase(eUI_Login);
     stage::AppFolders::ResetToDefaults();
-
-    // The server control channel's pass (1009) of a restore reaches the
-    // recharge flow, which reports no analytics for it; a bought product's
-    // pass reports it.
-    role->ServerPassBuyItem("result=true&Succ=true&idfa=x&itemid=1");
-    EXPECT_EQ(events, Log{"ClickedPaySuc"});
-    role->ServerPassBuyItem("result=true&Succ=true&itemid=1");
-    EXPECT_EQ(events, (Log{"ClickedPaySuc", "ClickedPaySuc"}));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
-#include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Shops/VPRcTestSupport.h"
@@ -35,13 +34,8 @@ protected:
 };
 
 TEST_F(VPRcPurchaseTest, TheOrderCarriesTheFixedValuesInOrder) {
-    std::vector<std::string> events;
-    DataAnalyst::SetGameAttrEventCallBack([&](const std::string& id, const DataAnalyst::Attributes& a) {
-        events.push_back(id + "|" + a.at("ItemID"));
-    });
     rc.BuyVIPItemByID(1);
     EXPECT_EQ(OrderSent(), Order("com.t.pack6", "Pack6"));
-    EXPECT_EQ(events, Log{"ClickedPay|com.t.pack6"});
     EXPECT_TRUE(waiting.IsShow());
     EXPECT_EQ(Text("WaitingVP/Label_Tips"), "row1037");
     EXPECT_EQ(rc.CurOPDiamondPair(), nullptr) << "cleared once handed over";
@@ -158,25 +152,6 @@ TEST_F(VPRcPurchaseTest, TheStepTextReachesTheServerInComCoreMode) {
     EXPECT_NE(step->szSteps.find("neigou Pack6"), std::string::npos) << step->szSteps;
     steps.Clear();
     EXPECT_EQ(Numbers(), std::vector<int>{13});
-}
-
-TEST_F(VPRcPurchaseTest, AConfirmedPaymentReportsItsAnalyticsAndARestoreNothing) {
-    Products({{{"m_nID", "2"}, {"m_strName", "Pack30"}, {"m_strRMB", "￥30.9"}, {"m_nGetDiamond", "300"}}});
-    Log events;
-    DataAnalyst::SetGameAttrEventCallBack(
-        [&](const std::string& id, const DataAnalyst::Attributes& a) { events.push_back(id + "|" + a.at("ItemID")); });
-    DataAnalyst::SetGameAttrValueEventCallBack([&](const std::string& id, const DataAnalyst::Attributes& a, int v) {
-        events.push_back(id + "|" + a.at("ItemID") + "|" + a.at("buySuc") + "|" + std::to_string(v));
-    });
-    DataAnalyst::SetBEventCallBack([&](double cash, int channel, const std::string& item, int n, double price) {
-        events.push_back("B|" + std::to_string(static_cast<int>(cash)) + "|" + std::to_string(channel) + "|" + item +
-                         "|" + std::to_string(n) + "|" + std::to_string(static_cast<int>(price)));
-    });
-    VPRcLogic::BSucceed(2, true, 5);
-    VPRcLogic::BSucceed(99, false, 5);
-    EXPECT_TRUE(events.empty());
-    VPRcLogic::BSucceed(2, false, 5);
-    EXPECT_EQ(events, (Log{"ClickedPaySuc|Pack30", "BuySucceed|Pack30|Pack30|30", "B|30|1|Pack30|1|300"}));
 }
 
 TEST_F(VPRcPurchaseTest, TheOrderMoneySettingTakesOnlyAFiniteNumber) {

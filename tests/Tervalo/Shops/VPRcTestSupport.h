@@ -71,7 +71,6 @@ protected:
     }
     void TearDown() override {
         VPRcNet::ResetInstance();
-        VPRcLogic::ResetStatics();
         VPRcData::ResetInstance();
         PaymentSettings::ResetToDefaults();
         Purchase::ResetStatics();

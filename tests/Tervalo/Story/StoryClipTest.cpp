@@ -289,14 +289,11 @@ TEST_F(StoryClipTest, SharedIndexesPlayTheFirstAndAGapPausesTheClipThere) {
 }
 
 TEST_F(StoryClipTest, AClipWithoutCommandsEndsInsidePlay) {
-    std::string ended;
-    Mgr().onend = [&](const std::string& name) { ended = name; };
     Mgr().AddTemplate("Empty", Clip({}));
     Mgr().Play("empty");
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
     EXPECT_EQ(calls, (Calls{"show screens"}));
     ExpectGameShownWithFieldOfView(45.0f);
-    EXPECT_EQ(ended, "") << "onend follows a skip from outside only";
     EXPECT_EQ(Mgr().animName, "empty");
 }
 
@@ -342,8 +339,6 @@ TEST_F(StoryClipTest, WithoutAMainRoleTheNameIsKeptAndTheFirstGameEntersTheMainC
 }
 
 TEST_F(StoryClipTest, PlayWhileCountingIsRefusedAndAPausedClipIsEndedBeforeTheNext) {
-    std::vector<std::string> ended;
-    Mgr().onend = [&](const std::string& name) { ended.push_back(name); };
     Mgr().AddTemplate("one", Clip({Talk(0, 1, true, 1.0f), Talk(1, 2, false)}));
     Mgr().AddTemplate("two", Clip({Talk(0, 3, false)}));
     Mgr().Play("one");
@@ -364,7 +359,6 @@ TEST_F(StoryClipTest, PlayWhileCountingIsRefusedAndAPausedClipIsEndedBeforeTheNe
     EXPECT_EQ(target->calls, (Calls{"end talk", "end talk", "talk 3"})) << "the paused clip's commands were skipped";
     EXPECT_EQ(calls, (Calls{"show screens"})) << "the paused clip ended before the next started";
     EXPECT_FALSE(GameMonsterMgr::GetInstance().IsHide());
-    EXPECT_EQ(ended, (std::vector<std::string>{"one"}));
     EXPECT_EQ(Mgr().animName, "two");
 }
 

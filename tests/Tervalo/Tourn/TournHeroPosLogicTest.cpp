@@ -43,7 +43,7 @@ protected:
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
     }
     void SetUp() override {
         TournFixture::SetUp();

@@ -63,7 +63,7 @@ protected:
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         ArenaFightMgr::ResetInstance();
         GameHeroPhotoMgr::ResetInstance();
         CRefreshConsumeTable::m_instance = nullptr;

@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         TreasureHouseTest::TearDown();
     }
     template <class L>

@@ -337,14 +337,16 @@ TEST_F(TavernHiringTest, ThePriceRowDecidesBetweenATipARequestAndAnError) {
 
 TEST_F(TavernHiringTest, ALateGrantEmptiesTheSlotItNamesNotTheSeatPressedSince) {
     GameHeroMgr& roster = GameHeroMgr::Instance();
-    std::vector<std::int64_t> hired;
-    roster.TryHeroRecruit(1, [&](const GameHeroMgr::HeroPtr& hero) { hired.push_back(hero->OnlyID()); });
+    // The answers are the asker's own functions (they capture nothing).
+    static std::vector<std::int64_t> hired;
+    hired.clear();
+    roster.TryHeroRecruit(1, [](const GameHeroMgr::HeroPtr& hero) { hired.push_back(hero->OnlyID()); });
     ASSERT_EQ(msgtest::TakeQueued().size(), 1u);  // the lock stays held: the grant has not come
     EXPECT_EQ(roster.PendingRecruitIndex(), 1);
     // Another seat pressed while the grant waits sends nothing and changes
     // nothing that waits.
-    roster.TryHeroRecruit(0, [&](const GameHeroMgr::HeroPtr&) { hired.push_back(-1); });
-    roster.UseSilerCallBack(true, 0, [&](const GameHeroMgr::HeroPtr&) { hired.push_back(-1); });
+    roster.TryHeroRecruit(0, [](const GameHeroMgr::HeroPtr&) { hired.push_back(-1); });
+    roster.UseSilerCallBack(true, 0, [](const GameHeroMgr::HeroPtr&) { hired.push_back(-1); });
     EXPECT_TRUE(msgtest::TakeQueued().empty());
     EXPECT_EQ(roster.PendingRecruitIndex(), 1);
     LogicCommonNet::IsLock(false);
@@ -382,8 +384,10 @@ TEST_F(TavernHiringTest, AFullRosterStopsBeforeThePrices) {
 
 TEST_F(TavernHiringTest, TheServersAnswerEmptiesTheSlotAndRunsTheCallbackOnce) {
     GameHeroMgr& roster = GameHeroMgr::Instance();
-    std::vector<std::int64_t> hired;
-    roster.TryHeroRecruit(1, [&](const GameHeroMgr::HeroPtr& hero) { hired.push_back(hero->OnlyID()); });
+    // The answers are the asker's own functions (they capture nothing).
+    static std::vector<std::int64_t> hired;
+    hired.clear();
+    roster.TryHeroRecruit(1, [](const GameHeroMgr::HeroPtr& hero) { hired.push_back(hero->OnlyID()); });
     EXPECT_EQ(SentSlots(), Log{"33|1IX=1"});
     roster.AckRecruitHero(1, 900);  // the new hero has not arrived (1046): the callback waits
     EXPECT_TRUE(hired.empty());

@@ -124,7 +124,7 @@ protected:
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         GameData::ResetInstance();
         CVexaGlobalCfg::ResetToDefaults();
         DebugCustom::ResetToDefaults();

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         UnManagedHelper::SetLocalTicksSource([this] { return nowMs * 10000; });
-        LogicCommon::Instance().SetCallbackBuyResultWithURL([this] { ++webViewCloses; });
+        LogicCommonRows::Hub().closeWebView = [this] { ++webViewCloses; };
     }
     void TearDown() override {
         UnManagedHelper::SetLocalTicksSource(nullptr);

@@ -13,6 +13,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -33,7 +34,7 @@ protected:
     }
     static void Reset() {
         UIMessageManager::ResetInstance();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         CVexaGlobalCfg::ResetToDefaults();
         DebugCustom::ResetToDefaults();
     }
@@ -97,36 +98,34 @@ std::vector<Kind> Kinds() {
     };
 }
 
-TEST_F(UIMessageManagerTest, EachKindLogsItsTextsAndKeepsTheHandlerWhenTheForwarderFails) {
-    std::vector<std::string> asked;
-    UIMessageManager::SetForwarderSlot([&asked](SceneNode& obj) {
-        asked.push_back(obj.Name());
-        return false;
-    });
+// With forwarding on, each kind's widget carries one forwarding component
+// however many handlers it takes; they run in the order added.
+TEST_F(UIMessageManagerTest, EachKindGivesItsWidgetOneForwarderAndKeepsBothHandlers) {
+    UIMessageManager::SetForwarding(true);
     for (const Kind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         SceneNode* w = Widget(std::string("Btn_") + kind.name);
         ui.OnPress(nullptr, false);  // closes the tip an earlier row left open
         calls.clear();
-        asked.clear();
         LogCapture log;
         kind.add(ui, w, calls, "first");
         kind.add(ui, w, calls, "second");
-        std::vector<std::string> expected{kind.failure, kind.failure};
+        std::vector<std::string> expected;
         if (kind.notesTwice) expected.push_back("already register click event on" + w->Name());
         EXPECT_EQ(log.Messages(), expected);
-        EXPECT_EQ(log.Count(LogLevel::Error), 2u);
-        EXPECT_EQ(asked, (std::vector<std::string>{w->Name(), w->Name()}));
+        EXPECT_EQ(w->GetComponents<EventNotify>().size(), 1u);
         kind.raise(ui, w);
-        EXPECT_EQ(calls, (Calls{"first", "second"})) << "registered all the same, run in the order added";
+        EXPECT_EQ(calls, (Calls{"first", "second"})) << "run in the order added";
     }
 }
 
-TEST_F(UIMessageManagerTest, TheStandInForwarderSucceedsSilentlyAndAFirstAddLogsNothing) {
+TEST_F(UIMessageManagerTest, WithoutForwardingNoComponentIsAddedAndAFirstAddLogsNothing) {
     for (const Kind& kind : Kinds()) {
         LogCapture log;
-        kind.add(ui, Widget(kind.name), calls, kind.name);
+        SceneNode* w = Widget(kind.name);
+        kind.add(ui, w, calls, kind.name);
         EXPECT_EQ(log.Count(), 0u) << kind.name;
+        EXPECT_EQ(w->GetComponent<EventNotify>(), nullptr) << kind.name;
     }
 }
 

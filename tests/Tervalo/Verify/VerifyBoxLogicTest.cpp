@@ -380,17 +380,14 @@ TEST_F(VerifyBoxLogicTest, ASideAboveTheCapOpensNothingAndNoneGivesAnEmptyGrid) 
 // Frames as the server sends them, through the message layer's state
 // filter and the router: only the states 4 to 11 let them in.
 TEST_F(VerifyBoxLogicTest, TheRepliesPassOnlyInPlayStates) {
-    int state = 0;
     NetworkHelper::InstallCallBacks();
     NetworkHelper::RegisterProcessMsg();
-    NetworkHelper::SetGameStateSource([&state] { return state; });
     NetworkWiring::Install();
     VerifyBoxNet::Install();
     const auto assist = msgtest::JsonFrame(1420, "{}");
     const auto demand = msgtest::JsonFrame(1412, R"({"1TE":"T","2TT":"D","6DA":{"1RS":"3","4RT":[0,1]},"8EE":"0"})");
     for (int s : {0, 1, 2, 3, 4, 5, 7, 11}) {
         SCOPED_TRACE(s);
-        state = s;
         GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(s));
         box.CloseVerfityBox();
         NetworkUtility::ProcessMsg(assist);

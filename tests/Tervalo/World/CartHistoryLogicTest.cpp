@@ -38,7 +38,7 @@ protected:
         At(1893456000);
     }
     void TearDown() override {
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         CartFixture::TearDown();
     }
     // The own cart with entries in the given slots, slot n started at T + n

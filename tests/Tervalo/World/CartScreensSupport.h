@@ -99,7 +99,7 @@ protected:
         At(T0);
     }
     void TearDown() override {
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         ResetAll();
         CartFixture::TearDown();
     }

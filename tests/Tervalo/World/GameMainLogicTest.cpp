@@ -207,7 +207,7 @@ protected:
         GameTime::ResetInstance();
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        UIMessageManager::SetForwarding(false);
         flowtest::ResetGameFlow();
     }
 

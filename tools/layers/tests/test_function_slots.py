@@ -25,6 +25,8 @@ CASES = [
     ("namespace n { std::function<void()> g_fn; }", ["g_fn"]),
     ("Callback& Slot() { static Callback fn = [](int) {}; return fn; }", ["Slot()::fn"]),
     ("class M : public Singleton, public InstanceHolder<M> { Callback m_cb; };", ["M::m_cb"]),
+    # The first member after an access specifier.
+    ("class M : public InstanceHolder<M> {\npublic:\n    int n;\nprivate:\n    Callback m_cb;\n};", ["M::m_cb"]),
     ("struct Hooks { Callback a; Callback b; };\nHooks& H() { static Hooks h; return h; }",
      ["H()::h::a", "H()::h::b"]),
     # No slots: a screen's own member, a local, a function returning one,

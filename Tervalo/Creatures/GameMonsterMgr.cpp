@@ -32,7 +32,7 @@ namespace {
 
 MasterDataInfo* MasterBlock(CMainRole* main) { return main ? main->GetCharInfo().m_masterinfo : nullptr; }
 
-CMainRole* MainRole() { return GamePlayerMgr::GetInstance().Master(); }
+CMainRole* LocalRole() { return GamePlayerMgr::GetInstance().Master(); }
 
 bool HasMapMonsterRow(std::int32_t nMonsterID) {
     const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
@@ -189,7 +189,7 @@ void GameMonsterMgr::EndPass() {
 void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
     if (!m_dicMonster.Empty()) {
         m_passMainRole = nullptr;
-        m_passMaster = MainRole();
+        m_passMaster = LocalRole();
         m_bPassMasterKnown = true;
         if (CMainRole* main = m_passMaster) {
             m_passMainPos = main->GetPos();
@@ -256,7 +256,7 @@ GameMonsterMgr::MonsterPtr GameMonsterMgr::FindMapPointMonster(std::int32_t nMap
 }
 
 void GameMonsterMgr::UpdateMatRefTime() {
-    CMainRole* main = MainRole();
+    CMainRole* main = LocalRole();
     if (!main || !main->m_bIsRefStationModel) return;
     const std::int32_t mapId = GameState::GetInstance().CurMapID();
     MasterDataInfo* master = MasterBlock(main);
@@ -277,7 +277,7 @@ void GameMonsterMgr::UpdateMatRefTime() {
 
 void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
     const std::int32_t mapId = GameState::GetInstance().CurMapID();
-    MasterDataInfo* master = MasterBlock(MainRole());
+    MasterDataInfo* master = MasterBlock(LocalRole());
     if (nMapPointID < 1 || mapId < 1 || !master) return;
     master->RemoveMatRefTime(nMapPointID);
     // The table rules' spawn of the point with no running index, timed, not
@@ -309,9 +309,9 @@ stage::Vector3 GameMonsterMgr::MainRolePos(CBiology& main) {
 }
 
 CMainRole* GameMonsterMgr::PassMainRole() {
-    if (!m_bInPass) return MainRole();
+    if (!m_bInPass) return LocalRole();
     if (!m_bPassMasterKnown) {
-        m_passMaster = MainRole();
+        m_passMaster = LocalRole();
         m_bPassMasterKnown = true;
     }
     return m_passMaster;

@@ -25,6 +25,7 @@
 
 #include "Stage/core/DeferredCalls.h"
 #include "Stage/core/MethodTable.h"
+#include "Stage/core/SharedText.h"
 #include "Stage/routine/RoutineHost.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
@@ -52,7 +53,7 @@ public:
 
     // The registered type name (ComponentFactory), else the C++ type name.
     std::string TypeName() const;
-    void SetTypeName(std::string name) { typeName_ = std::move(name); }
+    void SetTypeName(const SharedText& name) { typeName_ = name; }
 
     // The node this component is on; null once destroyed.
     SceneNode* Node() const { return destroyed_ ? nullptr : node_; }
@@ -138,7 +139,7 @@ private:
     std::uint8_t OverriddenHooks() const;
 
     SceneNode* node_ = nullptr;
-    std::string typeName_;
+    SharedText typeName_;  // the same few kind names in every copy
     std::uint8_t hooks_ = 0;   // HookBit of the overridden per-frame hooks
     std::uint8_t listed_ = 0;  // HookBit of the world's lists that hold it
     TreeKindMask treeKinds_ = 0;   // TreeKinds(), as registered

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace stage {
 
@@ -13,15 +14,26 @@ struct SharedText::Record {
 namespace {
 
 // Keyed by a view of the record's own characters, which stay put while the
-// record lives.
+// record lives. A record let go is kept with its entry, up to kSpares of
+// them, for the next new text: a node renamed after each creature it shows
+// or an image moved between atlases frame after frame then writes the text
+// into a kept record (in place, as its own string was) and allocates
+// nothing; the entry goes back without a rehash, as the map held it before.
 struct SharedTextPool {
+    using Map = std::unordered_map<std::string_view, void*>;
+    static constexpr std::size_t kSpares = 64;
     std::mutex lock;
-    std::unordered_map<std::string_view, void*> records;
+    Map records;
+    std::vector<Map::node_type> spares;
 };
 
 // Never destroyed: holders in static objects may go after any pool would.
 SharedTextPool& Pool() {
-    static auto* pool = new SharedTextPool;
+    static auto* pool = [] {
+        auto* p = new SharedTextPool;
+        p->spares.reserve(SharedTextPool::kSpares);
+        return p;
+    }();
     return *pool;
 }
 
@@ -38,7 +50,14 @@ SharedText::SharedText(std::string_view text) {
     SharedTextPool& pool = Pool();
     const std::lock_guard<std::mutex> hold(pool.lock);
     auto it = pool.records.find(text);
-    if (it == pool.records.end()) {
+    if (it == pool.records.end() && !pool.spares.empty()) {
+        SharedTextPool::Map::node_type entry = std::move(pool.spares.back());
+        pool.spares.pop_back();
+        auto* record = static_cast<Record*>(entry.mapped());
+        record->text.assign(text);
+        entry.key() = std::string_view(record->text);
+        it = pool.records.insert(std::move(entry)).position;
+    } else if (it == pool.records.end()) {
         auto* record = new Record{std::string(text), 0};
         it = pool.records.emplace(std::string_view(record->text), record).first;
     }
@@ -71,7 +90,11 @@ SharedText::~SharedText() {
     SharedTextPool& pool = Pool();
     const std::lock_guard<std::mutex> hold(pool.lock);
     if (--record_->holders > 0) return;
-    pool.records.erase(std::string_view(record_->text));
+    SharedTextPool::Map::node_type entry = pool.records.extract(std::string_view(record_->text));
+    if (pool.spares.size() < SharedTextPool::kSpares) {
+        pool.spares.push_back(std::move(entry));
+        return;
+    }
     delete record_;
 }
 

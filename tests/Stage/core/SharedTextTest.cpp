@@ -66,4 +66,27 @@ TEST(SharedText, TheEmptyTextHoldsNoRecord) {
     EXPECT_EQ(SharedText::HeldCount(), before);
 }
 
+TEST(SharedText, ATextMadeInARecordLetGoIsFoundByItsNewCharactersOnly) {
+    const std::size_t before = SharedText::HeldCount();
+    // Records let go, then new texts of other lengths made in their place.
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = std::to_string(i * 7919) + (i % 3 == 0 ? "_with_a_long_tail_past_in_place" : "");
+        SharedText now(name);
+        const SharedText again(name);
+        EXPECT_EQ(&now.Str(), &again.Str()) << name;
+        EXPECT_EQ(now.Str(), name);
+        EXPECT_EQ(SharedText::HeldCount(), before + 1) << "the one before was let go";
+    }
+    const SharedText a("first_text_of_the_pair");
+    {
+        const SharedText gone("let_go");
+    }
+    const SharedText b("second");
+    const SharedText stillGone("let_go");
+    EXPECT_EQ(stillGone.Str(), "let_go");
+    EXPECT_FALSE(stillGone == b);
+    EXPECT_TRUE(SharedText("second") == b);
+    EXPECT_EQ(SharedText::HeldCount(), before + 3);
+}
+
 }  // namespace

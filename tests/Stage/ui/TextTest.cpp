@@ -339,6 +339,7 @@ TEST(UiText, ALabelAndItsCopiesShowTheProcessedTextWhetherOrNotItDiffers) {
         EXPECT_EQ(cl->ProcessedText(), c.processed) << c.text;
         EXPECT_EQ(cl->Fits(), c.fits) << c.text;
         EXPECT_EQ(cl->PrintedSize(), l->PrintedSize()) << c.text;
+        cl->SetDimensions(100, 20);
         cl->SetText("xy");
         EXPECT_EQ(cl->ProcessedText(), "xy");
         EXPECT_EQ(l->ProcessedText(), c.processed) << "the label keeps its own";

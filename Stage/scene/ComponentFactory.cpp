@@ -42,7 +42,7 @@ std::shared_ptr<NodeComponent> ComponentFactory::Create(std::string_view typeNam
         return nullptr;
     }
     auto c = it->second();
-    if (c) c->SetTypeName(std::string(typeName));
+    if (c) c->SetTypeName(SharedText(typeName));
     return c;
 }
 

@@ -45,7 +45,7 @@ NodeComponent::NodeComponent(const NodeComponent& o)
 NodeComponent::~NodeComponent() = default;
 
 std::string NodeComponent::TypeName() const {
-    if (!typeName_.empty()) return typeName_;
+    if (!typeName_.empty()) return typeName_.Str();
     return typeid(*this).name();
 }
 

@@ -26,6 +26,7 @@
 
 #include "Stage/core/DeferredCalls.h"
 #include "Stage/core/MethodTable.h"
+#include "Stage/core/SharedText.h"
 #include "Stage/routine/RoutineHost.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
@@ -53,7 +54,7 @@ public:
 
     // The registered type name (ComponentFactory), else the C++ type name.
     std::string TypeName() const;
-    void SetTypeName(std::string name) { typeName_ = std::move(name); }
+    void SetTypeName(const SharedText& name) { typeName_ = name; }
 
     // The node this component is on; null once destroyed.
     SceneNode* Node() const { return destroyed_ ? nullptr : node_; }
@@ -179,7 +180,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool removalPending_ = false;
-    std::string typeName_;
+    SharedText typeName_;  // the same few kind names in every copy
     std::unique_ptr<RoutineHost> routines_;
     std::unique_ptr<MethodTable> methods_;
     std::unique_ptr<DeferredCalls> deferred_;

@@ -38,8 +38,8 @@ private:
 };
 
 std::shared_ptr<SceneNode> CopyNode(const SceneNode& src, World* target, CopyMap& map) {
-    auto node = std::make_shared<SceneNode>(SceneNode::Key{}, target, src.Name());
-    node->SetTag(src.Tag());
+    auto node = std::make_shared<SceneNode>(SceneNode::Key{}, target, src.NameText());
+    node->SetTag(src.TagText());
     node->SetLayer(src.Layer());
     node->GetPlacement().CopyLocalFrom(src.GetPlacement());
     map.nodes[&src] = node.get();
@@ -72,6 +72,10 @@ std::shared_ptr<SceneNode> NodeTemplate::DeepCopy(const SceneNode& source, World
         std::shared_ptr<SceneNode> Build(const SceneNode& src) {
             auto node = CopyNode(src, target, map);
             node->activeSelf_ = src.activeSelf_;
+            // Room for exactly what is copied: a screen's thousands of
+            // copies keep no half-empty lists.
+            node->components_.reserve(src.components_.size());
+            node->children_.reserve(src.children_.size());
             for (const auto& c : src.components_) {
                 if (c->destroyed_ || c->removalPending_) continue;
                 auto clone = c->Clone();

@@ -13,7 +13,7 @@ namespace {
 float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
 
-SceneNode::SceneNode(Key, World* world, std::string name)
+SceneNode::SceneNode(Key, World* world, SharedText name)
     : world_(world), name_(std::move(name)), creationIndex_(World::NextCreationIndex()) {}
 
 SceneNode::~SceneNode() {
@@ -28,16 +28,21 @@ SceneNode::~SceneNode() {
     }
 }
 
-void SceneNode::SetName(std::string name) {
-    if (name == name_) return;
-    name_ = std::move(name);
+const SharedText& SceneNode::UntaggedText() {
+    static const SharedText untagged("Untagged");
+    return untagged;
+}
+
+void SceneNode::SetName(const SharedText& name) {
+    if (name_ == name) return;
+    name_ = name;
     NoteRenamed();
 }
 
-void SceneNode::SetTag(std::string tag) {
-    if (tag == tag_) return;
+void SceneNode::SetTag(const SharedText& tag) {
+    if (tag_ == tag) return;
     if (world_) world_->NoteTagged(*this);  // the old tag's searches
-    tag_ = std::move(tag);
+    tag_ = tag;
     NoteRenamed();
 }
 
@@ -197,7 +202,7 @@ SceneNode* SceneNode::FindChild(std::string_view path) const {
 
 std::string SceneNode::Path() const {
     std::string p = name_;
-    for (const SceneNode* n = parent_; n; n = n->parent_) p = n->name_ + "/" + p;
+    for (const SceneNode* n = parent_; n; n = n->parent_) p = n->name_.Str() + "/" + p;
     return p;
 }
 

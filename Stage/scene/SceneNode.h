@@ -4,6 +4,7 @@
 // NodeTemplate) and always owned through shared pointers; code that keeps a
 // node across frames keeps a NodeRef.
 
+#include "Stage/core/SharedText.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
 #include "Stage/scene/Placement.h"
@@ -34,7 +35,7 @@ public:
     struct Key {
         explicit Key() = default;
     };
-    SceneNode(Key, World* world, std::string name);
+    SceneNode(Key, World* world, SharedText name);
     SceneNode(const SceneNode&) = delete;
     SceneNode& operator=(const SceneNode&) = delete;
     ~SceneNode();
@@ -42,9 +43,12 @@ public:
     const std::string& Name() const { return name_; }
     // A new name or tag moves the world's tree version: searches by them
     // keep what they found until it moves.
-    void SetName(std::string name);
+    void SetName(const SharedText& name);
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag);
+    void SetTag(const SharedText& tag);
+    // The records themselves, which a copy of the node shares.
+    const SharedText& NameText() const { return name_; }
+    const SharedText& TagText() const { return tag_; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
     // Layers are 0..31; another value is refused with a logged error.
@@ -173,18 +177,21 @@ private:
         ForEachComponentInChildren<T>([&](T* t) { out.push_back(t); }, includeInactive);
     }
     bool CallOnComponents(std::string_view method, const std::string& argument);
+    static const SharedText& UntaggedText();
     void NoteRenamed();
 
     // First, so that it lies beside the counts of the shared block the node
     // is made in: a NodeRef's check reads both.
     bool destroyed_ = false;
-    World* world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;
+    int layer_ = 0;
+    World* world_;
+    // Every copy of a template holds the same names and tags: one record
+    // each in the process.
+    SharedText name_;
+    SharedText tag_ = UntaggedText();
     std::uint64_t creationIndex_ = 0;
     SceneNode* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneNode>> children_;

@@ -38,19 +38,19 @@ std::shared_ptr<SpriteAtlas> ImageSprite::Atlas() const {
 
 void ImageSprite::SetAtlas(std::shared_ptr<SpriteAtlas> atlas) {
     atlas_ = std::move(atlas);
-    atlasName_ = atlas_ ? atlas_->Name() : std::string();
+    atlasName_ = atlas_ ? SharedText(atlas_->Name()) : SharedText();
     MarkChanged();
 }
 
-void ImageSprite::SetAtlas(std::string name) {
+void ImageSprite::SetAtlas(const SharedText& name) {
     atlas_.reset();
-    atlasName_ = std::move(name);
+    atlasName_ = name;
     MarkChanged();
 }
 
 void ImageSprite::ClearAtlas() {
     atlas_.reset();
-    atlasName_.clear();
+    atlasName_ = SharedText();
     MarkChanged();
 }
 

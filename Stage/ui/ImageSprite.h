@@ -8,10 +8,12 @@
 // "radial180", "radial360"), fillAmount, invert, flip ("nothing",
 // "horizontally", "vertically", "both").
 
+#include "Stage/core/SharedText.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/Widget.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,9 +22,9 @@ namespace stage {
 
 class ImageSprite : public CopyableComponent<ImageSprite, Widget> {
 public:
-    enum class Type { Simple, Sliced, Tiled, Filled };
-    enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-    enum class Flip { Nothing, Horizontally, Vertically, Both };
+    enum class Type : std::uint8_t { Simple, Sliced, Tiled, Filled };
+    enum class FillDirection : std::uint8_t { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    enum class Flip : std::uint8_t { Nothing, Horizontally, Vertically, Both };
 
     void ReadSettings(const SettingsReader& s) override;
 
@@ -30,7 +32,7 @@ public:
     std::shared_ptr<SpriteAtlas> Atlas() const;
     const std::string& AtlasName() const { return atlasName_; }
     void SetAtlas(std::shared_ptr<SpriteAtlas> atlas);
-    void SetAtlas(std::string name);
+    void SetAtlas(const SharedText& name);
     void ClearAtlas();
 
     const std::string& SpriteName() const { return spriteName_; }
@@ -64,13 +66,15 @@ public:
 
 private:
     std::shared_ptr<SpriteAtlas> atlas_;
-    std::string atlasName_;
+    // Every copy of a screen names the same few atlases.
+    SharedText atlasName_;
+    // Written in place (animations step through names each frame).
     std::string spriteName_;
+    float fillAmount_ = 1.0f;
     Type type_ = Type::Simple;
     FillDirection fillDirection_ = FillDirection::Radial360;
-    float fillAmount_ = 1.0f;
-    bool invert_ = false;
     Flip flip_ = Flip::Nothing;
+    bool invert_ = false;
 };
 
 }  // namespace stage

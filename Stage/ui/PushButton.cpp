@@ -92,7 +92,7 @@ void PushButton::Apply() {
     SceneNode* t = TweenTarget();
     if (!t) return;
     const Colour* colour = &normal_;
-    const std::string* sprite = &normalSprite;
+    const SharedText* sprite = &normalSprite;
     switch (state_) {
         case State::Hover: colour = &hoverColour; sprite = &hoverSprite; break;
         case State::Pressed: colour = &pressedColour; sprite = &pressedSprite; break;
@@ -101,7 +101,7 @@ void PushButton::Apply() {
     }
     for (Widget* w : t->GetComponents<Widget>()) w->SetColour(*colour);
     if (ImageSprite* sp = t->GetComponent<ImageSprite>()) {
-        const std::string& name = sprite->empty() ? normalSprite : *sprite;
+        const std::string& name = sprite->empty() ? normalSprite.Str() : sprite->Str();
         if (!name.empty()) sp->SetSpriteName(name);
     }
 }

@@ -10,12 +10,14 @@
 // hoverColour, pressedColour, disabledColour, duration, normalSprite,
 // hoverSprite, pressedSprite, disabledSprite, onClick (calls by name).
 
+#include "Stage/core/SharedText.h"
 #include "Stage/math/Colour.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/ui/EventList.h"
 #include "Stage/ui/PointerListener.h"
 #include "Stage/ui/UiMethodCall.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ namespace stage {
 
 class PushButton : public CopyableComponent<PushButton>, public PointerListener {
 public:
-    enum class State { Normal, Hover, Pressed, Disabled };
+    enum class State : std::uint8_t { Normal, Hover, Pressed, Disabled };
 
     void ReadSettings(const SettingsReader& s) override;
     void VisitReferences(ReferenceVisitor& v) override;
@@ -47,10 +49,11 @@ public:
     Colour pressedColour{183.0f / 255.0f, 163.0f / 255.0f, 123.0f / 255.0f, 1.0f};
     Colour disabledColour{0.5f, 0.5f, 0.5f, 1.0f};
     float duration = 0.2f;
-    std::string normalSprite;
-    std::string hoverSprite;
-    std::string pressedSprite;
-    std::string disabledSprite;
+    // Every copy of a button shows the same few sprites: one record each.
+    SharedText normalSprite;
+    SharedText hoverSprite;
+    SharedText pressedSprite;
+    SharedText disabledSprite;
 
     EventList<> onClick;
     std::vector<UiMethodCall> clickCalls;
@@ -71,10 +74,10 @@ private:
     void Apply();
     void TakeDefaults();
 
-    bool isEnabled_ = true;
-    State state_ = State::Normal;
     NodeRef target_;
     Colour normal_ = Colour::White();
+    State state_ = State::Normal;
+    bool isEnabled_ = true;
     bool normalSet_ = false;
     bool hovered_ = false;
 };

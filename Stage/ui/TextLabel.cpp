@@ -66,15 +66,15 @@ void TextLabel::SwapText(std::string& text) {
     Process();
 }
 
-void TextLabel::SetFont(std::string name) {
-    fontName_ = std::move(name);
+void TextLabel::SetFont(const SharedText& name) {
+    fontName_ = name;
     font_.reset();
     Process();
 }
 
 void TextLabel::SetFont(std::shared_ptr<const BitmapFont> font) {
     font_ = std::move(font);
-    fontName_ = font_ ? font_->Name() : std::string();
+    fontName_ = font_ ? SharedText(font_->Name()) : SharedText();
     Process();
 }
 
@@ -156,37 +156,50 @@ void TextLabel::Process() {
     switch (overflow_) {
         case Overflow::ResizeFreely: {
             const TextMeasure m = MeasureAt(fontSize_);
-            m.Wrap(text_, 0.0f, 0.0f, maxLines_, wrapped_);
-            printedSize_ = m.PrintedSize(wrapped_.text);
+            WrapText(m, 0.0f, 0.0f);
+            printedSize_ = m.PrintedSize(ProcessedText());
             Widget::SetDimensions(CeilToInt(printedSize_.x), CeilToInt(printedSize_.y));
             break;
         }
         case Overflow::ResizeHeight: {
             const TextMeasure m = MeasureAt(fontSize_);
-            m.Wrap(text_, w, 0.0f, maxLines_, wrapped_);
-            printedSize_ = m.PrintedSize(wrapped_.text);
+            WrapText(m, w, 0.0f);
+            printedSize_ = m.PrintedSize(ProcessedText());
             Widget::SetHeight(CeilToInt(printedSize_.y));
             break;
         }
         case Overflow::ClampContent: {
             const TextMeasure m = MeasureAt(fontSize_);
-            m.Wrap(text_, w, h, maxLines_, wrapped_);
-            printedSize_ = m.PrintedSize(wrapped_.text);
+            WrapText(m, w, h);
+            printedSize_ = m.PrintedSize(ProcessedText());
             break;
         }
         case Overflow::ShrinkContent: {
             for (int size = fontSize_; size >= 1; --size) {
                 const TextMeasure m = MeasureAt(size);
-                m.Wrap(text_, w, h, maxLines_, wrapped_);
+                WrapText(m, w, h);
                 finalFontSize_ = size;
-                printedSize_ = m.PrintedSize(wrapped_.text);
-                if (wrapped_.fits && printedSize_.x <= w + 1e-3f) break;
+                printedSize_ = m.PrintedSize(ProcessedText());
+                if (fits_ && printedSize_.x <= w + 1e-3f) break;
             }
             break;
         }
     }
     processing_ = false;
     MarkChanged();
+}
+
+void TextLabel::WrapText(const TextMeasure& m, float width, float height) {
+    // One wrapping room for every label of the thread: it keeps the room of
+    // the longest text wrapped, so wrapping takes none of its own.
+    thread_local TextMeasure::WrapResult scratch;
+    m.Wrap(text_, width, height, maxLines_, scratch);
+    fits_ = scratch.fits;
+    // A kept copy's room stays for the next text that differs.
+    processed_.inUse = scratch.text != text_;
+    if (!processed_.inUse) return;
+    if (!processed_.room) processed_.room = std::make_unique<std::string>();
+    processed_.room->assign(scratch.text);
 }
 
 float TextLabel::LineOffsetX(float lineWidth) const {
@@ -205,7 +218,7 @@ float TextLabel::LineOffsetX(float lineWidth) const {
 
 long TextLabel::CharacterIndexAt(const Vector3& worldPoint) const {
     const SceneNode* n = Node();
-    if (!n || wrapped_.text.empty()) return -1;
+    if (!n || ProcessedText().empty()) return -1;
     const Vector3 p = n->GetPlacement().InverseTransformPoint(worldPoint);
     const TextMeasure m = Measure();
     const Rect r = LocalRect();
@@ -218,14 +231,14 @@ long TextLabel::CharacterIndexAt(const Vector3& worldPoint) const {
     {
         std::size_t start = 0;
         while (true) {
-            const std::size_t nl = wrapped_.text.find('\n', start);
-            lineWidths.push_back(m.LineWidth(std::string_view(wrapped_.text).substr(
+            const std::size_t nl = ProcessedText().find('\n', start);
+            lineWidths.push_back(m.LineWidth(std::string_view(ProcessedText()).substr(
                 start, nl == std::string::npos ? std::string::npos : nl - start)));
             if (nl == std::string::npos) break;
             start = nl + 1;
         }
     }
-    for (const auto& g : m.Layout(wrapped_.text)) {
+    for (const auto& g : m.Layout(ProcessedText())) {
         const float x0 = LineOffsetX(lineWidths[static_cast<std::size_t>(g.line)]) + g.x;
         const float y1 = top + g.y;
         const float y0 = y1 - m.LineHeight();
@@ -237,8 +250,8 @@ long TextLabel::CharacterIndexAt(const Vector3& worldPoint) const {
 std::string TextLabel::UrlAt(const Vector3& worldPoint) const {
     const long index = CharacterIndexAt(worldPoint);
     if (index < 0 || !markup_) return {};
-    const std::string before = stage::Markup::Strip(std::string_view(wrapped_.text).substr(0, static_cast<std::size_t>(index)));
-    return stage::Markup::UrlAt(wrapped_.text, before.size());
+    const std::string before = stage::Markup::Strip(std::string_view(ProcessedText()).substr(0, static_cast<std::size_t>(index)));
+    return stage::Markup::UrlAt(ProcessedText(), before.size());
 }
 
 }  // namespace stage

@@ -18,10 +18,12 @@
 // spacingY, effect ("none", "shadow", "outline", "outline8"), effectColour,
 // effectDistance [x, y], gradient, gradientTop, gradientBottom.
 
+#include "Stage/core/SharedText.h"
 #include "Stage/ui/BitmapFont.h"
 #include "Stage/ui/TextMeasure.h"
 #include "Stage/ui/Widget.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,9 +32,9 @@ namespace stage {
 
 class TextLabel : public CopyableComponent<TextLabel, Widget> {
 public:
-    enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
-    enum class Alignment { Automatic, Left, Center, Right, Justified };
-    enum class Effect { None, Shadow, Outline, Outline8 };
+    enum class Overflow : std::uint8_t { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+    enum class Alignment : std::uint8_t { Automatic, Left, Center, Right, Justified };
+    enum class Effect : std::uint8_t { None, Shadow, Outline, Outline8 };
 
     // Print sizes are kept within 1..kMaxFontSize (a shrinking label tries
     // each size in turn).
@@ -49,16 +51,16 @@ public:
     // kept strings keep their room as they pass through the label.
     void SwapText(std::string& text);
     // The text as wrapped, clamped or shrunk to fit (tags kept).
-    const std::string& ProcessedText() const { return wrapped_.text; }
+    const std::string& ProcessedText() const { return processed_.inUse ? *processed_.room : text_; }
     // Size of the processed text at the final print size.
     Vector2 PrintedSize() const { return printedSize_; }
     // The processed text fits without anything cut.
-    bool Fits() const { return wrapped_.fits; }
+    bool Fits() const { return fits_; }
 
     // The font by name (looked up in FontLibrary each time the text is
     // worked out), or a font object given directly.
     const std::string& FontName() const { return fontName_; }
-    void SetFont(std::string name);
+    void SetFont(const SharedText& name);
     void SetFont(std::shared_ptr<const BitmapFont> font);
     std::shared_ptr<const BitmapFont> Font() const;
 
@@ -111,31 +113,50 @@ public:
 
 private:
     void Process();
+    // Wraps the text and keeps the result only where it differs from the
+    // text itself.
+    void WrapText(const TextMeasure& m, float width, float height);
     TextMeasure MeasureAt(int size) const;
     float LineOffsetX(float lineWidth) const;
 
     std::string text_;
-    // The processed text, wrapped in place each time.
-    TextMeasure::WrapResult wrapped_;
-    Vector2 printedSize_{0.0f};
-    std::string fontName_;
+    // The processed text where it differs from the text (cut, wrapped or
+    // shrunk); most labels print their text as it stands and hold no copy.
+    // A copy of the label takes the processed text only while it is in use.
+    struct KeptText {
+        std::unique_ptr<std::string> room;
+        bool inUse = false;
+        KeptText() = default;
+        KeptText(const KeptText& o)
+            : room(o.inUse ? std::make_unique<std::string>(*o.room) : nullptr), inUse(o.inUse) {}
+        KeptText& operator=(const KeptText& o) {
+            if (this != &o) *this = KeptText(o);
+            return *this;
+        }
+        KeptText(KeptText&&) noexcept = default;
+        KeptText& operator=(KeptText&&) noexcept = default;
+    };
+    KeptText processed_;
     std::shared_ptr<const BitmapFont> font_;
+    SharedText fontName_;
+    Vector2 printedSize_{0.0f};
     int fontSize_ = BitmapFont::kBuiltInSize;
     int finalFontSize_ = BitmapFont::kBuiltInSize;
-    Overflow overflow_ = Overflow::ShrinkContent;
-    Alignment alignment_ = Alignment::Automatic;
-    bool markup_ = true;
-    bool symbols_ = true;
     int maxLines_ = 0;
     int spacingX_ = 0;
     int spacingY_ = 0;
+    Overflow overflow_ = Overflow::ShrinkContent;
+    Alignment alignment_ = Alignment::Automatic;
     Effect effect_ = Effect::None;
-    Colour effectColour_ = Colour::Black();
-    Vector2 effectDistance_{1.0f, 1.0f};
+    bool markup_ = true;
+    bool symbols_ = true;
     bool gradient_ = false;
+    bool processing_ = false;
+    bool fits_ = true;
+    Vector2 effectDistance_{1.0f, 1.0f};
+    Colour effectColour_ = Colour::Black();
     Colour gradientTop_ = Colour::White();
     Colour gradientBottom_{0.7f, 0.7f, 0.7f, 1.0f};
-    bool processing_ = false;
 };
 
 }  // namespace stage

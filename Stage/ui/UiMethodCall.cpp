@@ -10,17 +10,17 @@
 namespace stage {
 
 UiMethodCall::UiMethodCall(NodeRef target, std::string method, std::string argument)
-    : target_(std::move(target)), method_(std::move(method)), argument_(std::move(argument)) {}
+    : target_(std::move(target)), method_(method), argument_(argument) {}
 
 bool UiMethodCall::Call() const {
     SceneNode* n = target_.Get();
     if (!n) {
-        spdlog::warn("Widget call {}: its target node is gone", method_);
+        spdlog::warn("Widget call {}: its target node is gone", method_.Str());
         return false;
     }
     // A copy, as the call may destroy the list that holds this one.
-    const std::string method = method_;
-    const std::string argument = argument_;
+    const SharedText method = method_;
+    const SharedText argument = argument_;
     return n->SendMessage(method, argument);
 }
 

@@ -5,6 +5,7 @@
 // to another component ("calls": [{"target": "Panel/Popup", "method":
 // "PlayForward"}]).
 
+#include "Stage/core/SharedText.h"
 #include "Stage/scene/NodeRef.h"
 
 #include <string>
@@ -43,8 +44,9 @@ public:
 
 private:
     NodeRef target_;
-    std::string method_;
-    std::string argument_;
+    // The same few operations and arguments in every copy of a screen.
+    SharedText method_;
+    SharedText argument_;
 };
 
 }  // namespace stage

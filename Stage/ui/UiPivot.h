@@ -5,12 +5,13 @@
 
 #include "Stage/math/Vectors.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace stage {
 
-enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class Pivot : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // (0, 0) is the bottom-left corner, (1, 1) the top-right one.
 Vector2 PivotOffset(Pivot p);

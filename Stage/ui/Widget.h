@@ -95,11 +95,11 @@ private:
 
     int width_ = 100;
     int height_ = 100;
-    Pivot pivot_ = Pivot::Center;
     int depth_ = 0;
+    Pivot pivot_ = Pivot::Center;
+    bool raycastTarget_ = false;
     Colour colour_ = Colour::White();
     Vector4 drawRegion_{0.0f, 0.0f, 1.0f, 1.0f};
-    bool raycastTarget_ = false;
     std::shared_ptr<UiMaterial> material_;
     std::uint64_t revision_ = 0;
 };

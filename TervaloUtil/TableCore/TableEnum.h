@@ -30,6 +30,8 @@ struct TableEnumTraits;
 // reading and changing members of stage::OrderedMap). A load makes it share
 // the one map that every load leaves (TableEnum::Loaded), so a fresh start
 // copies no names; the first change takes a copy of its own and changes that.
+// The shared map is made when the names are first read, not at the load: a
+// client reads few of its tables' name maps, and each holds every name.
 template <class E>
 class TableEnumMap {
 public:
@@ -59,20 +61,39 @@ public:
     bool Remove(const std::string& key) { return Own().Remove(key); }
     void Clear() noexcept {
         m_shared = nullptr;
+        m_later = nullptr;
         m_own.Clear();
     }
 
+    using Source = const Map& (*)();
+
     // The entries, whether shared or its own.
-    const Map& View() const noexcept { return m_shared != nullptr ? *m_shared : m_own; }
+    const Map& View() const noexcept {
+        if (m_later != nullptr) {
+            m_shared = &m_later();
+            m_later = nullptr;
+        }
+        return m_shared != nullptr ? *m_shared : m_own;
+    }
     // Shares `map`, which outlives it, in place of its entries.
     void Share(const Map& map) noexcept {
         m_own.Clear();
+        m_later = nullptr;
         m_shared = &map;
     }
-    bool Shares(const Map& map) const noexcept { return m_shared == &map; }
+    // The same with the map `source` gives, asked for when first read.
+    void ShareLater(Source source) noexcept {
+        m_own.Clear();
+        m_shared = nullptr;
+        m_later = source;
+    }
+    bool Shares(Source source) const noexcept {
+        return m_later == source || (m_shared != nullptr && m_shared == &source());
+    }
 
 private:
     Map& Own() {
+        View();
         if (m_shared != nullptr) {
             m_own = *m_shared;
             m_shared = nullptr;
@@ -80,7 +101,8 @@ private:
         return m_own;
     }
 
-    const Map* m_shared = nullptr;
+    mutable const Map* m_shared = nullptr;
+    mutable Source m_later = nullptr;
     Map m_own;
 };
 
@@ -88,15 +110,14 @@ class TableEnum {
 public:
     // LoadEnumType's step for one map: emptied, then every member that a cell
     // can name, in declaration order. The members are made into a map once,
-    // which an empty map or one that holds something else then shares (no
-    // name is copied or hashed again); a map that already holds it (every
-    // load after the first) is left as it is.
+    // when a map first reads them, which an empty map or one that holds
+    // something else then shares (no name is copied or hashed again); a map
+    // that already holds it (every load after the first) is left as it is.
     template <class E>
     static void Load(TableEnumMap<E>& map) {
-        const stage::OrderedMap<std::string, E>& loaded = Loaded<E>();
-        if (map.Shares(loaded)) return;
-        if (!map.Empty() && Holds(map.View(), loaded)) return;
-        map.Share(loaded);
+        if (map.Shares(&Loaded<E>)) return;
+        if (!map.Empty() && Holds(map.View(), Loaded<E>())) return;
+        map.ShareLater(&Loaded<E>);
     }
 
     // Every member that a cell can name, in declaration order.

@@ -348,4 +348,35 @@ TEST(EngineRules, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_NE(std::find(log->begin(), log->end(), "r:frame"), log->end());
 }
 
+TEST(EngineRules, CopiesShareTheirTemplatesNamesAndTagsUntilOneIsChanged) {
+    Rig rig;
+    auto tplRoot = stage::NodeTemplate::CreateDetachedNode("ItemCell_Template");
+    auto icon = stage::NodeTemplate::CreateDetachedNode("Sprite_ItemQualityFrame");
+    icon->SetParent(tplRoot.get());
+    icon->SetTag("CellIconTag_LongerThanInPlace");
+    const stage::NodeTemplate tpl(tplRoot, "cell");
+    SceneNode* first = rig.world.Instantiate(tpl);
+    SceneNode* second = rig.world.Instantiate(tpl);
+    SceneNode* firstIcon = first->Child(0);
+    SceneNode* secondIcon = second->Child(0);
+    EXPECT_EQ(&firstIcon->Name(), &icon->Name()) << "one record for every copy";
+    EXPECT_EQ(&secondIcon->Tag(), &icon->Tag());
+    EXPECT_EQ(&first->Tag(), &second->Tag()) << "the default tag too";
+    EXPECT_EQ(first->Tag(), "Untagged");
+
+    // A changed copy changes alone, and searches by name and tag follow it.
+    EXPECT_EQ(rig.world.FindWithTag("CellIconTag_LongerThanInPlace"), firstIcon);
+    firstIcon->SetName("Sprite_Renamed");
+    firstIcon->SetTag("Other");
+    EXPECT_EQ(secondIcon->Name(), "Sprite_ItemQualityFrame");
+    EXPECT_EQ(icon->Name(), "Sprite_ItemQualityFrame");
+    EXPECT_EQ(secondIcon->Tag(), "CellIconTag_LongerThanInPlace");
+    EXPECT_EQ(first->FindChild("Sprite_Renamed"), firstIcon);
+    EXPECT_EQ(first->FindChild("Sprite_ItemQualityFrame"), nullptr);
+    EXPECT_EQ(rig.world.FindWithTag("CellIconTag_LongerThanInPlace"), secondIcon);
+    EXPECT_EQ(rig.world.FindWithTag("Other"), firstIcon);
+    EXPECT_TRUE(firstIcon->CompareTag("Other"));
+    EXPECT_EQ(firstIcon->Path(), "ItemCell_Template/Sprite_Renamed");
+}
+
 }  // namespace

@@ -308,6 +308,44 @@ TEST(UiText, LabelsFitTheirTextByTheirOverflowRule) {
     EXPECT_EQ(l->Width(), 60);
 }
 
+TEST(UiText, ALabelAndItsCopiesShowTheProcessedTextWhetherOrNotItDiffers) {
+    uitest::UiRig rig;
+    SceneNode* n = rig.W().CreateNode("Label");
+    auto* l = n->AddComponent<TextLabel>();
+    l->SetFontSize(20);
+    l->SetOverflow(TextLabel::Overflow::ClampContent);
+    const struct {
+        int width, height;
+        const char* text;
+        const char* processed;
+        bool fits;
+    } cases[] = {
+        {100, 20, "abcde", "abcde", true},                   // as it stands
+        {50, 40, "abcdefghijkl", "abcde\nfghij", false},     // wrapped and cut
+        {100, 20, "abcde", "abcde", true},                   // back to as it stands
+        {50, 40, "abcdefghij", "abcde\nfghij", true},        // wrapped, all kept
+        {50, 10, "abcdefghij", "", false},                   // no line fits: nothing
+        {50, 40, "abcde\nfghij", "abcde\nfghij", true},      // its own line break
+    };
+    for (const auto& c : cases) {
+        l->SetDimensions(c.width, c.height);
+        l->SetText(c.text);
+        EXPECT_EQ(l->ProcessedText(), c.processed) << c.text << " in " << c.width << " x " << c.height;
+        EXPECT_EQ(l->Fits(), c.fits) << c.text;
+        // A copy shows what the label shows, and then follows its own text.
+        SceneNode* copy = rig.W().Instantiate(*n);
+        auto* cl = copy->GetComponent<TextLabel>();
+        ASSERT_NE(cl, nullptr);
+        EXPECT_EQ(cl->ProcessedText(), c.processed) << c.text;
+        EXPECT_EQ(cl->Fits(), c.fits) << c.text;
+        EXPECT_EQ(cl->PrintedSize(), l->PrintedSize()) << c.text;
+        cl->SetDimensions(100, 20);
+        cl->SetText("xy");
+        EXPECT_EQ(cl->ProcessedText(), "xy");
+        EXPECT_EQ(l->ProcessedText(), c.processed) << "the label keeps its own";
+    }
+}
+
 TEST(UiText, LabelsFindTheLinkUnderAPoint) {
     uitest::UiRig rig;
     SceneNode* n = rig.W().CreateNode("Agreement");

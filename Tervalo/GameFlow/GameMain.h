@@ -176,10 +176,6 @@ public:
     // (start-up).
     static void InstallSkinFollower();
     const std::function<void()>& CallbackAfterChangeLand() const { return m_CallbackAfterChangeLand; }
-    // The generic end-of-fight cut-scenes of a scene, unless the fight's
-    // map point has its own.
-    void PreLoadCut(std::uint32_t uSceneID);
-    void DestroyPreLoadCut();
     void UnloadPreLoadResource();
     // The land's generated light first, then the holder's (GameData, which
     // the screens call).
@@ -198,14 +194,12 @@ public:
     // Map entering. The current map of the role (after login, on returns
     // to town): below 2 counts as map 1.
     void EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld);
-    // The fight map of a battle, chosen from the hub's current map row.
-    // A fight whose sides cannot both stand on that map's formation grid
-    // (fightplacing::UnplacedSide, Battle) is refused before the map loads.
+    // The fight map of a battle, chosen from the hub's current map row
+    // (fightplacing::FightMapOf, Battle). A fight whose sides cannot both
+    // stand on that map's formation grid (fightplacing::UnplacedSide) is
+    // refused before the map loads.
     void EnterFightMap(std::int32_t nFightMapID);
     void EnterAdventureMap(std::int32_t nAdventureMapID);
-    // One warning, the tip of refused fight data (text 282), the start
-    // undone as a refused one: the monster and the role stay.
-    void RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide);
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
     // The world's loaded map elements ask the generated map's things here

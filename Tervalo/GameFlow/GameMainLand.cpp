@@ -9,7 +9,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CsvManager.h"
-#include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/MathEx.h"
@@ -21,8 +20,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
-#include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/MainBattleLogic.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -44,7 +42,6 @@
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/World/MapScenePoints.h"
-#include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -73,19 +70,6 @@ eWorldMapCfg_MapType MapType(std::uint32_t uMapID) {
 std::shared_ptr<SceneData> SceneTableRow(std::uint32_t uSceneID) {
     const auto table = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
     return table ? table->GetSceneData(uSceneID) : nullptr;
-}
-
-// The two generic end cuts of a fight in a scene.
-std::string EndCutName(std::uint32_t uSceneID, const char* side) {
-    return "CutScene_" + std::to_string(uSceneID) + "_endEffect_" + side;
-}
-
-// The running fight's map point has no after-fight cut of its own.
-bool UsesGenericEndCuts() {
-    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
-    if (!table) return false;
-    const auto point = table->GetSceneMapPointPair(GameState::GetInstance().CurSceneMapPointID());
-    return point && point->m_strCutAfterFight.empty();
 }
 
 constexpr std::uint32_t kLayer19 = GameMain::kLayer19Bit;
@@ -117,7 +101,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
     const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
     const MapRow city = maps ? maps->GetMainCity() : nullptr;
     const bool bSameCity = city && static_cast<std::uint32_t>(city->m_nSceneID) == uSceneID;
-    DestroyPreLoadCut();
+    FightSetUp::DestroyPreLoadCut();
     if (!bDirectEnterWorld && !bSameCity && !IsWorldLoadComplete() && !bFirstEnterWorld) return false;
 
     SceneManager& scenes = SceneManager::GetInstance();
@@ -231,7 +215,7 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID) {
 
 bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float /*fDir*/, std::int32_t /*nTimes*/,
                                  bool /*bMainCity*/, std::int32_t nMapID) {
-    DestroyPreLoadCut();
+    FightSetUp::DestroyPreLoadCut();
     SceneManager& scenes = SceneManager::GetInstance();
     const std::shared_ptr<SceneData> scene = scenes.GetMapData(uSceneID);
     const std::shared_ptr<CMainRole> role = MainPlayer();
@@ -360,22 +344,6 @@ void GameMain::SendMapLoader(std::int32_t nMapID) {
     WorldMapNet::ReqSendMapLoader(nMapID);
     if (role) role->m_bIsLoadingMap = false;
 }
-
-void GameMain::PreLoadCut(std::uint32_t uSceneID) {
-    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->PlayEndCut = true;
-    if (!UsesGenericEndCuts()) return;
-    CutSceneMgr::Instance().LoadCut(EndCutName(uSceneID, "right"), false);
-    CutSceneMgr::Instance().LoadCut(EndCutName(uSceneID, "left"), false);
-}
-
-void GameMain::DestroyPreLoadCut() {
-    if (!UsesGenericEndCuts()) return;
-    const std::uint32_t uScene = SceneManager::GetInstance().GetCurSceneID();
-    CutSceneMgr::Instance().DestroyCut(EndCutName(uScene, "right"));
-    CutSceneMgr::Instance().DestroyCut(EndCutName(uScene, "left"));
-    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(false);
-}
-
 
 void GameMain::UnloadPreLoadResource() {
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_RoleDepend);

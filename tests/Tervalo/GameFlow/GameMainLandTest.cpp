@@ -280,25 +280,6 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
     }
 }
 
-TEST_F(GameMainLandTest, OnlyAPointWithoutItsOwnCutLoadsTheGenericEndCuts) {
-    auto own = std::make_shared<CSceneMapPointPair>();
-    own->m_nID = 5;
-    own->m_strCutAfterFight = "CutScene_boss";
-    points->m_dic.Set(5, own);
-    auto plain = std::make_shared<CSceneMapPointPair>();
-    plain->m_nID = 6;
-    points->m_dic.Set(6, plain);
-    // The pack holds neither cut: the cut manager names each one it was asked for.
-    GameState::GetInstance().CurSceneMapPointID(5);
-    LogCapture log;
-    Main().PreLoadCut(2);
-    EXPECT_FALSE(log.Contains(LogLevel::Warning, "没有动画"));
-    GameState::GetInstance().CurSceneMapPointID(6);
-    Main().PreLoadCut(2);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_right"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_left"));
-}
-
 TEST_F(GameMainLandTest, TheMainLightTurnsWhiteOverScreensAndComesBack) {
     stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainLight");
     GlobleConfig::s_MainLight = stage::ComponentRef(node->AddComponent<stage::LightSource>());

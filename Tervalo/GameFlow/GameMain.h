@@ -170,7 +170,6 @@ public:
     // role's loading flag and triggering monster are cleared.
     void SceneLoadedCallBack();
     void AfterChangeLanded();
-    void SendMapLoaded(bool bChangeMap);
     void SetCalBackAfterLandChangeLand(std::function<void()> callback) { m_CallbackAfterChangeLand = std::move(callback); }
     // The skin switch hands its after-load call to the land change here
     // (start-up).
@@ -209,8 +208,6 @@ public:
 
 private:
     void LoadingStep();
-    // Request 47 with the role's position; the role's loading flag clears.
-    void SendMapLoader(std::int32_t nMapID);
     eGameState StateOfMapShowType();
 
     // Shared with the scene manager while it loads.

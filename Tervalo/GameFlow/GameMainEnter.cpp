@@ -150,7 +150,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
         LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterMainCity-MainCity-ChangeLand", Flat(pos.x, pos.y));
         if (bMoved) {
             // No load follows, so no after-load step sends it.
-            SendMapLoader(nMap);
+            WorldMapNet::SendMapLoader(nMap);
             DebugCustom::Log("-------------EnterMainCity.ReqSendMapLoader----bLoaderSucc=true------------");
         }
     } else {

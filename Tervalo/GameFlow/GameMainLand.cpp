@@ -7,11 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
-#include "HaldenEngine/Scene/MathEx.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
@@ -28,21 +26,14 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
-#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/World/MapScenePoints.h"
-#include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -294,55 +285,12 @@ void GameMain::AfterChangeLanded() {
     GameTime::Instance().UpdateHeroLight(false, true);
     LogicCommon::Instance().Info("changemap");
     ForceClearCachedEntityBySceneType(m_uNewSceneID, m_uOldSceneID);
-    SendMapLoaded(false);
+    WorldMapNet::SendMapLoaded(false);
     const std::shared_ptr<SceneData> scene = SceneManager::GetInstance().GetMapData(m_uNewSceneID);
     DebugCustom::Log((scene ? scene->strName : std::string()) + "地图加载完成");
     GameMainCamera::getSingleton().SetEditorReferenceTransform();
     UnloadPreLoadResource();
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
-}
-
-void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
-    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
-        const std::int32_t nCurMap = GameLogicManager::GetInstance().CurMapID();
-        const MapRow row = WorldMapRow(nCurMap);
-        if (!row) {
-            DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(nCurMap));
-            return;
-        }
-        role->SetNewRot(MathEx::CalDirection(row->m_fBronDirPoinX, row->m_fBronDirPoinY, row->m_fBronPointX,
-                                             row->m_fBronPointY));
-        BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
-        if (minimap && row->IsExploreMap()) minimap->BuildBorder();
-        if (role->m_bBoomStopMove) role->m_bBoomStopMove = false;
-        if (WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) {
-            if (fog->GetMapInfoPair(row->m_nMapId) != nullptr && row->IsExploreMap()) role->IsEnterFightMap(true);
-        }
-        const stage::Vector3 pos = role->GetPos();
-        role->ChangeMapIDAndPos(row->m_nMapId, pos.x, pos.y, pos.z);
-        MapScenePoints::ChangeMapInfo(nullptr);
-        const std::int32_t nStation = role->GetCurStationID();
-        if ((nStation == 16 || nStation == 17 || nStation == 18) && role->GetEnterBuildID() == 0) {
-            const std::int32_t nReliveQuest = CommonXML::Instance().m_nReliveQuestID;
-            const std::int32_t nCount = std::max(1, GameQuestMgr::GetInstance().GetQuestCount(nReliveQuest));
-            const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
-            if (const auto station = stations ? stations->GetStationPair(nCount) : nullptr) {
-                const stage::Vector3 relive{station->m_vecRelivePos.x, 10.0f, station->m_vecRelivePos.y};
-                role->CBiology::SetPos(relive);
-                role->ChangeMapIDAndPos(station->m_nMapID, relive.x, relive.y, relive.z);
-                LogicCommonNet::ReqChangeMainRolePos("GameMain-SendMapLoaded-RelivePos", relive);
-            }
-        }
-        role->RefeashView();
-        if (!row->IsFightMap()) SendMapLoader(nCurMap);
-    }
-    CMainRole::CheckMainRoleEquipModel();
-}
-
-void GameMain::SendMapLoader(std::int32_t nMapID) {
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    WorldMapNet::ReqSendMapLoader(nMapID);
-    if (role) role->m_bIsLoadingMap = false;
 }
 
 void GameMain::UnloadPreLoadResource() {

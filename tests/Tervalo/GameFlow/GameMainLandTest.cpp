@@ -15,6 +15,7 @@
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -217,12 +218,12 @@ TEST_F(GameMainLandTest, AMapWithoutARowSendsNoMapLoaded) {
     Role();
     GameState::GetInstance().SetCurMapID(4040);
     LogCapture log;
-    Main().SendMapLoaded(false);
+    WorldMapNet::SendMapLoaded(false);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No Find The WorldMapCfgPair! MapID=4040"));
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty());
     // A fight map sends none either.
     GameState::GetInstance().SetCurMapID(2001);
-    Main().SendMapLoaded(false);
+    WorldMapNet::SendMapLoaded(false);
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty());
 }
 
@@ -272,7 +273,7 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
         SceneManager::GetInstance().GetCurScene()->CurSceneBlockName = c.block;
         role->GetCharInfo().m_otherinfo->m_Data_Quest[static_cast<std::size_t>(
             CommonXML::Instance().m_nReliveQuestID)] = c.count;
-        Main().SendMapLoaded(false);
+        WorldMapNet::SendMapLoaded(false);
         const stage::Vector3 pos = role->GetPos();
         EXPECT_FLOAT_EQ(pos.x, c.at.x) << c.block << c.count;
         EXPECT_FLOAT_EQ(pos.y, c.at.y) << c.block << c.count;

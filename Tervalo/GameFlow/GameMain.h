@@ -184,11 +184,8 @@ public:
     std::uint32_t NewMapID() const { return m_uNewMapID; }
     bool InitMap() const { return m_bInitMap; }
     // The cache time of a city left by a flight and of static entities on
-    // exploration maps; the culling bit of layer 19; the fight's view.
+    // exploration maps.
     static constexpr float kCityCacheTime = 180.0f;
-    static constexpr std::uint32_t kLayer19Bit = 0x80000;
-    static constexpr float kFightFieldOfView = 20.0f;
-    static constexpr float kExploreOrthoSize = 10.0f;
 
     // Map entering. The current map of the role (after login, on returns
     // to town): below 2 counts as map 1.

@@ -16,14 +16,11 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Stage/nav/PathFollower.h"
-#include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
 #include "Tervalo/Battle/FightSetUp.h"
-#include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/MainRole/GameTime.h"
-#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/GamePointMgr.h"
@@ -38,7 +35,6 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Stage/scene/Placement.h"
 #include "Stage/scene/SceneNode.h"
 
 namespace {
@@ -63,20 +59,10 @@ std::shared_ptr<SceneData> SceneTableRow(std::uint32_t uSceneID) {
     return table ? table->GetSceneData(uSceneID) : nullptr;
 }
 
-constexpr std::uint32_t kLayer19 = GameMain::kLayer19Bit;
-
 void PauseSunAndWeather(bool bPause) {
     const WeatherInstance& weather = WeatherInstance::GetInstance();
     weather.PauseSun(bPause);
     weather.PauseWeather(bPause);
-}
-
-void SetCameraZoomEnabled(bool bEnabled) { CameraZoom::getSingleton().SetEnabled(bEnabled); }
-
-// The follow camera scales with the UI camera; without one it counts as 1.
-float UICameraOrthographicSize() {
-    const stage::CameraView* camera = GameData::GetInstance().GetGameMainUICamera();
-    return camera ? camera->OrthographicSize() : 1.0f;
 }
 
 }  // namespace
@@ -106,17 +92,9 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
     }
 
     const MapRow row = nMapID != 0 ? mapRow : WorldMapRow(GameLogicManager::GetInstance().CurMapID());
-    GameData& data = GameData::GetInstance();
-    stage::CameraView* mainCamera = data.GetGameMainCamera();
-    stage::CameraView* roleCamera = data.GetGameMainRoleCamera();
     stage::PathFollower* agent = role ? role->GetNav() : nullptr;
-    if (roleCamera) roleCamera->SetEnabled(true);
-    if (mainCamera) {
-        mainCamera->SetOrthographic(true);
-        mainCamera->SetCullingMask(mainCamera->CullingMask() & ~kLayer19);
-    }
     if (agent) agent->SetEnabled(true);
-    SetCameraZoomEnabled(true);
+    GameMainCamera::ApplyLandView(GameMainCamera::LandView::Ground);
 
     if (row) {
         if (row->IsMainCity()) GameTime::Instance().ReLoadLightInfo();
@@ -139,19 +117,9 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
                 cur->SetSceneCacheTime(true, kCityCacheTime);
             PauseSunAndWeather(true);
             if (row->IsFightMap()) {
-                if (roleCamera) roleCamera->SetEnabled(false);
-                if (mainCamera) {
-                    mainCamera->SetOrthographic(false);
-                    mainCamera->SetCullingMask(mainCamera->CullingMask() | kLayer19);
-                }
+                GameMainCamera::ApplyLandView(GameMainCamera::LandView::Fight);
             } else if (bExploreOrBuild && !b2D) {
-                if (roleCamera) roleCamera->SetEnabled(false);
-                if (mainCamera) {
-                    mainCamera->SetOrthographic(true);
-                    mainCamera->SetOrthographicSize(kExploreOrthoSize);
-                    mainCamera->SetCullingMask(mainCamera->CullingMask() | kLayer19);
-                }
-                SetCameraZoomEnabled(false);
+                GameMainCamera::ApplyLandView(GameMainCamera::LandView::Explore3D);
             }
             if (bExploreOrBuild && agent) agent->SetEnabled(false);
         }
@@ -232,23 +200,12 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
     if (role) {
         role->PushCommand(StateID_Stand);
         if (scene->uType != 0) role->DownRide();
-        GameMainCamera::SetFightCamera(bFight);
-        GameMainCamera& camera = GameMainCamera::getSingleton();
-        if (bFight) {
-            camera.SetView(kFightFieldOfView);
-        } else if (scene->uType == 1) {
-            camera.CompetionView();
-        } else {
-            const float s = UICameraOrthographicSize();
-            camera.ApplySceneView(4.0f * s, s * scene->fDistance, scene->fAngleY, scene->fViewAngle, scene->fOffsetY);
-        }
+        GameMainCamera::ApplySceneKindView(*scene, bFight);
         role->ClearState();
         if (role->Target() && !role->Target()->IsSoul()) role->SetTarget(nullptr);
         GamePointMgr::GetInstance().s_TargetBiology(nullptr);
-    } else if (stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera(); camera && camera->Node()) {
-        stage::Placement& place = camera->Node()->GetPlacement();
-        place.SetWorldPosition(stage::Vector3{x, static_cast<float>(scene->iSize_H), z});
-        place.SetEulerAngles(stage::Vector3{90.0f, 0.0f, 0.0f});
+    } else {
+        GameMainCamera::LookDownOnScene(x, z, *scene);
     }
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
     scenes.GenMap().m_bReCreateMap = MapScenePoints::NeedUpdateGenMap();

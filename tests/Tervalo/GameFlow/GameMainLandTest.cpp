@@ -13,6 +13,7 @@
 #include "Stage/render/LightSource.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Camera/CameraZoom.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/World/WorldMapNet.h"
@@ -122,21 +123,21 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     GameState::GetInstance().SetCurMapID(2001);
     Change(2001, 2);
     EXPECT_FALSE(mainCamera->Orthographic());
-    EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
+    EXPECT_TRUE(mainCamera->CullingMask() & GameMainCamera::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
 
     // The reset before each change: orthographic, layer 19 hidden.
     GameState::GetInstance().SetCurMapID(3001);
     Change(1001, 1);
     EXPECT_TRUE(mainCamera->Orthographic());
-    EXPECT_FALSE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
+    EXPECT_FALSE(mainCamera->CullingMask() & GameMainCamera::kLayer19Bit);
     EXPECT_TRUE(roleCamera->Enabled());
     EXPECT_TRUE(Zoom());
 
     Change(3001, 3);
     EXPECT_TRUE(mainCamera->Orthographic());
     EXPECT_FLOAT_EQ(mainCamera->OrthographicSize(), 10.0f);
-    EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
+    EXPECT_TRUE(mainCamera->CullingMask() & GameMainCamera::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
     EXPECT_FALSE(Zoom());
     EXPECT_FLOAT_EQ(CreatureWorld::RotateInWorld, 0.0f);

@@ -105,7 +105,6 @@ public:
     GyroTelemetry& Gyro() { return m_Gyro; }
 
     // ---- registration
-    void InitNineGrid();
     void InitDataBlock();
     void UnInitDataBlock();
 
@@ -129,8 +128,6 @@ public:
     void SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback);
     void CallBackOnTestInUserInfo(const std::string& strInfo);
 
-    const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
-    const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
@@ -176,8 +173,7 @@ public:
     static void InstallSkinFollower();
     const std::function<void()>& CallbackAfterChangeLand() const { return m_CallbackAfterChangeLand; }
     void UnloadPreLoadResource();
-    // The land's generated light first, then the holder's (GameData, which
-    // the screens call).
+    // The scenes and maps of the last land change.
     std::uint32_t OldSceneID() const { return m_uOldSceneID; }
     std::uint32_t NewSceneID() const { return m_uNewSceneID; }
     std::uint32_t OldMapID() const { return m_uOldMapID; }
@@ -202,7 +198,6 @@ public:
     // (WorldHubRows, start-up).
     static void InstallWorldRows();
 
-
 private:
     void LoadingStep();
     eGameState StateOfMapShowType();
@@ -215,8 +210,6 @@ private:
     bool m_bClickReqEnterWorld = false;
     std::int64_t m_lnClickReqEnterWorldTime = 0;
     std::function<void(const std::string&)> m_CallBackTestInUserInfo;
-    std::vector<stage::Vector2> m_lstRedPoint;
-    std::vector<stage::Vector2> m_lstBluePoint;
     GyroTelemetry m_Gyro;
     // land change
     std::uint32_t m_uOldSceneID = 0;

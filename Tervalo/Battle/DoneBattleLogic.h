@@ -136,6 +136,9 @@ public:
     void ClearAll();
     void Button_RewarditemOnButtonClick(stage::SceneNode* cell);
     void ShowDropTips();
+    // Back on an exploration map, the talk of the map point whose monster
+    // the result removed; the removed point is read once whatever follows.
+    void ShowLeaveTalk(std::int32_t nCurMapID);
     void DelMonsterMapPoint(std::int32_t nElementPointID);
     std::shared_ptr<CHero> CerateRewardHero();
     void AddRewardToSpoilPack() {}

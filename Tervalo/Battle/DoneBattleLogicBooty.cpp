@@ -33,6 +33,7 @@
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
@@ -391,6 +392,18 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(stage::SceneNode* cell) {
 }
 
 // ---- back in town
+
+void DoneBattleLogic::ShowLeaveTalk(std::int32_t nCurMapID) {
+    if (m_nDelMapPointID < 1) return;
+    const std::int32_t nPoint = m_nDelMapPointID;
+    m_nDelMapPointID = 0;
+    const auto map = worldmapscreens::WorldMapRow(nCurMapID);
+    if (!map || !map->IsExploreMapEx()) return;
+    const auto& points = CMapPointTable::Instance();
+    const auto row = points ? points->GetMapPointPair(nPoint) : nullptr;
+    if (!row || row->m_nLeaveTalkID <= 0) return;
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(row->m_nLeaveTalkID);
+}
 
 void DoneBattleLogic::ShowDropTips() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -8,14 +8,22 @@
 // tournament fight) plays its record whoever stands where, and a side whose
 // fighters are not known yet is not judged here.
 
+#include <cstdint>
 #include <string>
 
 class CWorldMapCfgPair;
+class CWorldMapCfgTable;
 
 namespace fightplacing {
 
 // Empty when both sides can stand; else the side that cannot ("own side",
 // "rivals").
 std::string UnplacedSide(const CWorldMapCfgPair& fightMap);
+
+// The fight map a battle from the current map loads: a random one of the
+// table's fight maps when the current row names none, the given one in a
+// tournament, in the main city the role's station's (else the row's), the
+// row's elsewhere; the given one without a current row.
+std::int32_t FightMapOf(const CWorldMapCfgTable& table, std::int32_t nFightMapID, std::int32_t nCurMapID);
 
 }  // namespace fightplacing

@@ -85,6 +85,11 @@ public:
     static void ServerFightOverCommand();
     // The fight's countdown and the hub's countdown-end call-back.
     static void FightLimitTime(float fSeconds);
+    // The generic end-of-fight cut-scenes of a scene, unless the fight's
+    // map point has its own; the entry of a fight map loads them, the next
+    // land change drops them.
+    static void PreLoadCut(std::uint32_t uSceneID);
+    static void DestroyPreLoadCut();
     const std::map<std::int32_t, stage::Vector3>& FightTitles() const { return g_VecFightTitle; }
     stage::SceneNode* CurFightTitle() const { return g_goCurFightTitle.Get(); }
     const std::vector<std::uint64_t>& NeedLoadFightModels() const { return m_lstNeedLoadFightModel; }

@@ -27,6 +27,7 @@
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
@@ -280,4 +281,16 @@ void FightStartNet::AckServerFightData(std::int32_t nResult, const std::shared_p
         replay.NeedLoadTeam(false);
     }
     RefreshScreens();
+}
+
+void FightStartNet::RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide) {
+    DebugCustom::LogWarning("GameMain: no fight on map " + std::to_string(nFightMap) + ": the " + strSide +
+                            " cannot stand on its formation grid; the fight is refused");
+    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance())
+        tips->ShowTips(LogicCommon::TableString(eEnumType_DataError_ReLogin));
+    ClearStartFightResult(false);
+    LogicCommon& common = LogicCommon::GetInstance();
+    if (common.IsSpeedFight()) common.ClearSpeedFight();
+    DoneBattleNet::Instance().IsReqBattle(false);
+    UIUpdate::Instance().NeedUpdateUI(true);
 }

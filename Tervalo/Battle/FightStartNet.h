@@ -41,6 +41,10 @@ public:
                          bool bPaTaBoss);
     void StartChangMap();
     void ClearStartFightResult(bool bDelMonster);
+    // A fight whose side cannot stand on the fight map's formation grid: one
+    // warning, the tip of refused fight data (text 282), the start undone as
+    // a refused one: the monster and the role stay.
+    void RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide);
     // A flight to the main city from a fought map point undoes the start
     // (LogicCommonNet::World().clearStartFightResult; start-up).
     static void InstallWorldAnswer();

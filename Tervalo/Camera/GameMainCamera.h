@@ -32,6 +32,7 @@
 #include "Stage/scene/NodeRef.h"
 
 class DynamicEntity;
+class SceneData;
 
 namespace stage {
 class Placement;
@@ -158,6 +159,23 @@ public:
     // distance, then the distance that the far bound, both lock bounds and
     // the current distance take, the yaw, the pitch and the look height.
     void ApplySceneView(float fFreeDistMin, float fDistance, float fAngleY, float fViewAngle, float fOffsetY);
+    // ---- a land change's view (the cameras are GameData's)
+    // The culling bit of layer 19, which fight and 3D exploration maps show.
+    static constexpr std::uint32_t kLayer19Bit = 0x80000;
+    static constexpr float kFightFieldOfView = 20.0f;
+    static constexpr float kExploreOrthoSize = 10.0f;
+    // Ground: the role's camera and the zoom on, the main camera
+    // orthographic without layer 19; Fight: the role's camera off, the main
+    // camera in perspective with layer 19; Explore3D: the role's camera and
+    // the zoom off, the main camera orthographic, size 10, with layer 19.
+    enum class LandView { Ground, Fight, Explore3D };
+    static void ApplyLandView(LandView view);
+    // With a role: the fight's view, the competition's (scene type 1) or
+    // the scene's own scaled by the UI camera.
+    static void ApplySceneKindView(const SceneData& scene, bool bFight);
+    // Without a role: the main camera looks straight down on (x, z) from
+    // the scene's height.
+    static void LookDownOnScene(float x, float z, const SceneData& scene);
     void FreezePlayerPos(bool bFreeze, float fSpeed, float fDistance);
     void CameraShakerUpdate(const stage::Vector3& v) { m_vShakePos = v; }
     void CameraShakerComplete() {}

@@ -20,7 +20,6 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Quests/GuideLogic.h"
-#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -30,8 +29,6 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/WorldMapScreenRules.h"
-#include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -87,21 +84,6 @@ void ClearArenaAndTower() {
 void ShowMapPlot() {
     MapPlotMgr& plots = MapPlotMgr::GetInstance();
     if (plots.IsNeedShowMapPlot()) plots.ShowOutPlot();
-}
-
-// Back on the exploration map, the talk of the map point whose monster the
-// battle result removed; the result's record is read once whatever follows.
-void ShowLeaveTalk(std::int32_t nCurMapID) {
-    DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
-    if (screen == nullptr || screen->m_nDelMapPointID < 1) return;
-    const std::int32_t nPoint = screen->m_nDelMapPointID;
-    screen->m_nDelMapPointID = 0;
-    const auto map = worldmapscreens::WorldMapRow(nCurMapID);
-    if (!map || !map->IsExploreMapEx()) return;
-    const auto& points = CMapPointTable::Instance();
-    const auto row = points ? points->GetMapPointPair(nPoint) : nullptr;
-    if (!row || row->m_nLeaveTalkID <= 0) return;
-    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(row->m_nLeaveTalkID);
 }
 
 }  // namespace
@@ -181,7 +163,7 @@ void GameLogicManager::OpenProbe() {
     if (GameState::GetInstance().CurRandAdventureID() < 1) GameHeroMgr::Instance().CheckAllDeath();
     SetFightOver(m_Fight.get());
     CheckVisitModel();
-    ShowLeaveTalk(CurMapID());
+    if (DoneBattleLogic* result = DoneBattleLogic::GetInstance()) result->ShowLeaveTalk(CurMapID());
     ShowPetAndChampion();
     CloseWithPlot();
 }

@@ -66,10 +66,6 @@ const StateRow* RowOf(GameMain::eGameState state) {
     return index < kStateTable.size() ? &kStateTable[index] : nullptr;
 }
 
-// The nine cells of the 3 x 3 neighbourhood of (3, 3), centre first.
-constexpr std::array<stage::Vector2, 9> kNineGrid{
-    {{3, 3}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}}};
-
 std::int64_t MonotonicMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(stage::FrameClock::GetInstance().MonotonicNow())
         .count();
@@ -97,7 +93,6 @@ void GameMain::InitData() {
     SetGameState(eLoadGameFirstData);
     m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     m_stChangeLandInfo = stChangeLandInfo{};
-    InitNineGrid();
     InitDataBlock();
     // Made with the state machine, so that no frame makes it.
     NearCameraTransparency::GetInstance();
@@ -237,13 +232,6 @@ GameMain::eGameState GameMain::StateOfMapShowType() {
 }
 
 // ---- registration
-
-void GameMain::InitNineGrid() {
-    for (const stage::Vector2& cell : kNineGrid) {
-        m_lstRedPoint.push_back(cell);
-        m_lstBluePoint.push_back(cell);
-    }
-}
 
 void GameMain::InitDataBlock() { CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance()); }
 

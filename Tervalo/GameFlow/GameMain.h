@@ -104,7 +104,6 @@ public:
     GyroTelemetry& Gyro() { return m_Gyro; }
 
     // ---- registration
-    void InitNineGrid();
     void InitDataBlock();
     void UnInitDataBlock();
 
@@ -119,8 +118,6 @@ public:
     // ---- small operations and plain state
     void UseChannelSDK_SetMainOBJ(stage::SceneNode* obj);
 
-    const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
-    const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
     bool UseChannelSDK = false;
 
     // ---- the main role (the creatures' kinds are CreatureWorld's)
@@ -158,55 +155,39 @@ public:
     // role's loading flag and triggering monster are cleared.
     void SceneLoadedCallBack();
     void AfterChangeLanded();
-    void SendMapLoaded(bool bChangeMap);
-    // The generic end-of-fight cut-scenes of a scene, unless the fight's
-    // map point has its own.
-    void PreLoadCut(std::uint32_t uSceneID);
-    void DestroyPreLoadCut();
     void UnloadPreLoadResource();
-    // The land's generated light first, then the holder's (GameData, which
-    // the screens call).
+    // The scenes and maps of the last land change.
     std::uint32_t OldSceneID() const { return m_uOldSceneID; }
     std::uint32_t NewSceneID() const { return m_uNewSceneID; }
     std::uint32_t OldMapID() const { return m_uOldMapID; }
     std::uint32_t NewMapID() const { return m_uNewMapID; }
     bool InitMap() const { return m_bInitMap; }
     // The cache time of a city left by a flight and of static entities on
-    // exploration maps; the culling bit of layer 19; the fight's view.
+    // exploration maps.
     static constexpr float kCityCacheTime = 180.0f;
-    static constexpr std::uint32_t kLayer19Bit = 0x80000;
-    static constexpr float kFightFieldOfView = 20.0f;
-    static constexpr float kExploreOrthoSize = 10.0f;
 
     // Map entering. The current map of the role (after login, on returns
     // to town): below 2 counts as map 1.
     void EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld);
-    // The fight map of a battle, chosen from the hub's current map row.
-    // A fight whose sides cannot both stand on that map's formation grid
-    // (fightplacing::UnplacedSide, Battle) is refused before the map loads.
+    // The fight map of a battle, chosen from the hub's current map row
+    // (fightplacing::FightMapOf, Battle). A fight whose sides cannot both
+    // stand on that map's formation grid (fightplacing::UnplacedSide) is
+    // refused before the map loads.
     void EnterFightMap(std::int32_t nFightMapID);
     void EnterAdventureMap(std::int32_t nAdventureMapID);
-    // One warning, the tip of refused fight data (text 282), the start
-    // undone as a refused one: the monster and the role stay.
-    void RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide);
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
     // The world's loaded map elements ask the generated map's things here
     // (WorldHubRows, start-up).
     static void InstallWorldRows();
 
-
 private:
     void LoadingStep();
-    // Request 47 with the role's position; the role's loading flag clears.
-    void SendMapLoader(std::int32_t nMapID);
     eGameState StateOfMapShowType();
 
     // Shared with the scene manager while it loads.
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;
-    std::vector<stage::Vector2> m_lstRedPoint;
-    std::vector<stage::Vector2> m_lstBluePoint;
     GyroTelemetry m_Gyro;
     // land change
     std::uint32_t m_uOldSceneID = 0;

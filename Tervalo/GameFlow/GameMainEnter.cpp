@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Battle/FightPlacing.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -32,9 +33,6 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Story/MapPlotMgr.h"
-#include "Tervalo/Tourn/TournData.h"
-#include "Tervalo/ServerFight/DoneBattleNet.h"
-#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -48,12 +46,10 @@
 #include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
 
@@ -154,7 +150,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
         LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterMainCity-MainCity-ChangeLand", Flat(pos.x, pos.y));
         if (bMoved) {
             // No load follows, so no after-load step sends it.
-            SendMapLoader(nMap);
+            WorldMapNet::SendMapLoader(nMap);
             DebugCustom::Log("-------------EnterMainCity.ReqSendMapLoader----bLoaderSucc=true------------");
         }
     } else {
@@ -172,29 +168,11 @@ void GameMain::EnterFightMap(std::int32_t nFightMapID) {
         return;
     }
     GameLogicManager& logic = GameLogicManager::GetInstance();
-    std::int32_t nFight = nFightMapID;
-    if (const MapRow cur = table->GetWorldMapCfgPair(logic.CurMapID())) {
-        if (cur->m_nFightMapID < 1) {
-            const std::vector<std::int32_t> maps = table->GetFightMap();
-            if (!maps.empty())
-                nFight = maps[static_cast<std::size_t>(UnManagedHelper::rand(static_cast<std::int32_t>(maps.size())))];
-        } else if (TournData::Instance().IsTournFight()) {
-            // A tournament keeps the fight map it was given.
-        } else if (cur->IsMainCity()) {
-            const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
-            const std::shared_ptr<CMainRole> role = MainPlayer();
-            const auto station =
-                stations && role ? stations->GetStationPair(role->GetCurStationID()) : nullptr;
-            nFight = station ? station->m_nFightMapID : 0;
-            if (nFight == 0) nFight = cur->m_nFightMapID;
-        } else {
-            nFight = cur->m_nFightMapID;
-        }
-    }
+    const std::int32_t nFight = fightplacing::FightMapOf(*table, nFightMapID, logic.CurMapID());
     const MapRow fight = table->GetWorldMapCfgPair(nFight);
     if (fight) {
         if (const std::string side = fightplacing::UnplacedSide(*fight); !side.empty()) {
-            RefuseUnplacedFight(nFight, side);
+            FightStartNet::Instance().RefuseUnplacedFight(nFight, side);
             return;
         }
     }
@@ -212,20 +190,7 @@ void GameMain::EnterFightMap(std::int32_t nFightMapID) {
     ChangeLand(uScene, fight->m_fBronPointX, fight->m_fBronPointY, 0.0f, 0, false, true, false, nFight, nOld, 0.0f);
     LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterFightMap-ChangeLand",
                                          Flat(fight->m_fBronPointX, fight->m_fBronPointY));
-    PreLoadCut(uScene);
-}
-
-void GameMain::RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide) {
-    DebugCustom::LogWarning("GameMain: no fight on map " + std::to_string(nFightMap) + ": the " + strSide +
-                            " cannot stand on its formation grid; the fight is refused");
-    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance())
-        tips->ShowTips(LogicCommon::TableString(eEnumType_DataError_ReLogin));
-    // As a refused start: the monster stays, the role stays where it stood.
-    FightStartNet::Instance().ClearStartFightResult(false);
-    LogicCommon& common = LogicCommon::GetInstance();
-    if (common.IsSpeedFight()) common.ClearSpeedFight();
-    DoneBattleNet::Instance().IsReqBattle(false);
-    UIUpdate::Instance().NeedUpdateUI(true);
+    FightSetUp::PreLoadCut(uScene);
 }
 
 void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {

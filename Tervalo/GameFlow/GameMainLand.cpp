@@ -7,50 +7,34 @@
 #include <memory>
 #include <string>
 
-#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CsvManager.h"
-#include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
-#include "HaldenEngine/Scene/MathEx.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Stage/nav/PathFollower.h"
-#include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/MainBattleLogic.h"
-#include "Tervalo/Camera/CameraZoom.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/MainRole/GameTime.h"
-#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
-#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/World/MapScenePoints.h"
-#include "TervaloUtil/Tables/CSceneMapPointTable.h"
-#include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Stage/scene/Placement.h"
 #include "Stage/scene/SceneNode.h"
 
 namespace {
@@ -75,33 +59,10 @@ std::shared_ptr<SceneData> SceneTableRow(std::uint32_t uSceneID) {
     return table ? table->GetSceneData(uSceneID) : nullptr;
 }
 
-// The two generic end cuts of a fight in a scene.
-std::string EndCutName(std::uint32_t uSceneID, const char* side) {
-    return "CutScene_" + std::to_string(uSceneID) + "_endEffect_" + side;
-}
-
-// The running fight's map point has no after-fight cut of its own.
-bool UsesGenericEndCuts() {
-    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
-    if (!table) return false;
-    const auto point = table->GetSceneMapPointPair(GameState::GetInstance().CurSceneMapPointID());
-    return point && point->m_strCutAfterFight.empty();
-}
-
-constexpr std::uint32_t kLayer19 = GameMain::kLayer19Bit;
-
 void PauseSunAndWeather(bool bPause) {
     const WeatherInstance& weather = WeatherInstance::GetInstance();
     weather.PauseSun(bPause);
     weather.PauseWeather(bPause);
-}
-
-void SetCameraZoomEnabled(bool bEnabled) { CameraZoom::getSingleton().SetEnabled(bEnabled); }
-
-// The follow camera scales with the UI camera; without one it counts as 1.
-float UICameraOrthographicSize() {
-    const stage::CameraView* camera = GameData::GetInstance().GetGameMainUICamera();
-    return camera ? camera->OrthographicSize() : 1.0f;
 }
 
 }  // namespace
@@ -117,7 +78,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
     const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
     const MapRow city = maps ? maps->GetMainCity() : nullptr;
     const bool bSameCity = city && static_cast<std::uint32_t>(city->m_nSceneID) == uSceneID;
-    DestroyPreLoadCut();
+    FightSetUp::DestroyPreLoadCut();
     if (!bDirectEnterWorld && !bSameCity && !IsWorldLoadComplete() && !bFirstEnterWorld) return false;
 
     SceneManager& scenes = SceneManager::GetInstance();
@@ -131,17 +92,9 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
     }
 
     const MapRow row = nMapID != 0 ? mapRow : WorldMapRow(GameLogicManager::GetInstance().CurMapID());
-    GameData& data = GameData::GetInstance();
-    stage::CameraView* mainCamera = data.GetGameMainCamera();
-    stage::CameraView* roleCamera = data.GetGameMainRoleCamera();
     stage::PathFollower* agent = role ? role->GetNav() : nullptr;
-    if (roleCamera) roleCamera->SetEnabled(true);
-    if (mainCamera) {
-        mainCamera->SetOrthographic(true);
-        mainCamera->SetCullingMask(mainCamera->CullingMask() & ~kLayer19);
-    }
     if (agent) agent->SetEnabled(true);
-    SetCameraZoomEnabled(true);
+    GameMainCamera::ApplyLandView(GameMainCamera::LandView::Ground);
 
     if (row) {
         if (row->IsMainCity()) GameTime::Instance().ReLoadLightInfo();
@@ -164,19 +117,9 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
                 cur->SetSceneCacheTime(true, kCityCacheTime);
             PauseSunAndWeather(true);
             if (row->IsFightMap()) {
-                if (roleCamera) roleCamera->SetEnabled(false);
-                if (mainCamera) {
-                    mainCamera->SetOrthographic(false);
-                    mainCamera->SetCullingMask(mainCamera->CullingMask() | kLayer19);
-                }
+                GameMainCamera::ApplyLandView(GameMainCamera::LandView::Fight);
             } else if (bExploreOrBuild && !b2D) {
-                if (roleCamera) roleCamera->SetEnabled(false);
-                if (mainCamera) {
-                    mainCamera->SetOrthographic(true);
-                    mainCamera->SetOrthographicSize(kExploreOrthoSize);
-                    mainCamera->SetCullingMask(mainCamera->CullingMask() | kLayer19);
-                }
-                SetCameraZoomEnabled(false);
+                GameMainCamera::ApplyLandView(GameMainCamera::LandView::Explore3D);
             }
             if (bExploreOrBuild && agent) agent->SetEnabled(false);
         }
@@ -231,7 +174,7 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID) {
 
 bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float /*fDir*/, std::int32_t /*nTimes*/,
                                  bool /*bMainCity*/, std::int32_t nMapID) {
-    DestroyPreLoadCut();
+    FightSetUp::DestroyPreLoadCut();
     SceneManager& scenes = SceneManager::GetInstance();
     const std::shared_ptr<SceneData> scene = scenes.GetMapData(uSceneID);
     const std::shared_ptr<CMainRole> role = MainPlayer();
@@ -257,23 +200,12 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
     if (role) {
         role->PushCommand(StateID_Stand);
         if (scene->uType != 0) role->DownRide();
-        GameMainCamera::SetFightCamera(bFight);
-        GameMainCamera& camera = GameMainCamera::getSingleton();
-        if (bFight) {
-            camera.SetView(kFightFieldOfView);
-        } else if (scene->uType == 1) {
-            camera.CompetionView();
-        } else {
-            const float s = UICameraOrthographicSize();
-            camera.ApplySceneView(4.0f * s, s * scene->fDistance, scene->fAngleY, scene->fViewAngle, scene->fOffsetY);
-        }
+        GameMainCamera::ApplySceneKindView(*scene, bFight);
         role->ClearState();
         if (role->Target() && !role->Target()->IsSoul()) role->SetTarget(nullptr);
         GamePointMgr::GetInstance().s_TargetBiology(nullptr);
-    } else if (stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera(); camera && camera->Node()) {
-        stage::Placement& place = camera->Node()->GetPlacement();
-        place.SetWorldPosition(stage::Vector3{x, static_cast<float>(scene->iSize_H), z});
-        place.SetEulerAngles(stage::Vector3{90.0f, 0.0f, 0.0f});
+    } else {
+        GameMainCamera::LookDownOnScene(x, z, *scene);
     }
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
     scenes.GenMap().m_bReCreateMap = MapScenePoints::NeedUpdateGenMap();
@@ -304,72 +236,13 @@ void GameMain::AfterChangeLanded() {
     GameTime::Instance().UpdateHeroLight(false, true);
     LogicCommon::Instance().Info("changemap");
     ForceClearCachedEntityBySceneType(m_uNewSceneID, m_uOldSceneID);
-    SendMapLoaded(false);
+    WorldMapNet::SendMapLoaded(false);
     const std::shared_ptr<SceneData> scene = SceneManager::GetInstance().GetMapData(m_uNewSceneID);
     DebugCustom::Log((scene ? scene->strName : std::string()) + "地图加载完成");
     GameMainCamera::getSingleton().SetEditorReferenceTransform();
     UnloadPreLoadResource();
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
 }
-
-void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
-    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
-        const std::int32_t nCurMap = GameLogicManager::GetInstance().CurMapID();
-        const MapRow row = WorldMapRow(nCurMap);
-        if (!row) {
-            DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(nCurMap));
-            return;
-        }
-        role->SetNewRot(MathEx::CalDirection(row->m_fBronDirPoinX, row->m_fBronDirPoinY, row->m_fBronPointX,
-                                             row->m_fBronPointY));
-        BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
-        if (minimap && row->IsExploreMap()) minimap->BuildBorder();
-        if (role->m_bBoomStopMove) role->m_bBoomStopMove = false;
-        if (WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) {
-            if (fog->GetMapInfoPair(row->m_nMapId) != nullptr && row->IsExploreMap()) role->IsEnterFightMap(true);
-        }
-        const stage::Vector3 pos = role->GetPos();
-        role->ChangeMapIDAndPos(row->m_nMapId, pos.x, pos.y, pos.z);
-        MapScenePoints::ChangeMapInfo(nullptr);
-        const std::int32_t nStation = role->GetCurStationID();
-        if ((nStation == 16 || nStation == 17 || nStation == 18) && role->GetEnterBuildID() == 0) {
-            const std::int32_t nReliveQuest = CommonXML::Instance().m_nReliveQuestID;
-            const std::int32_t nCount = std::max(1, GameQuestMgr::GetInstance().GetQuestCount(nReliveQuest));
-            const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
-            if (const auto station = stations ? stations->GetStationPair(nCount) : nullptr) {
-                const stage::Vector3 relive{station->m_vecRelivePos.x, 10.0f, station->m_vecRelivePos.y};
-                role->CBiology::SetPos(relive);
-                role->ChangeMapIDAndPos(station->m_nMapID, relive.x, relive.y, relive.z);
-                LogicCommonNet::ReqChangeMainRolePos("GameMain-SendMapLoaded-RelivePos", relive);
-            }
-        }
-        role->RefeashView();
-        if (!row->IsFightMap()) SendMapLoader(nCurMap);
-    }
-    CMainRole::CheckMainRoleEquipModel();
-}
-
-void GameMain::SendMapLoader(std::int32_t nMapID) {
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    WorldMapNet::ReqSendMapLoader(nMapID);
-    if (role) role->m_bIsLoadingMap = false;
-}
-
-void GameMain::PreLoadCut(std::uint32_t uSceneID) {
-    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->PlayEndCut = true;
-    if (!UsesGenericEndCuts()) return;
-    CutSceneMgr::Instance().LoadCut(EndCutName(uSceneID, "right"), false);
-    CutSceneMgr::Instance().LoadCut(EndCutName(uSceneID, "left"), false);
-}
-
-void GameMain::DestroyPreLoadCut() {
-    if (!UsesGenericEndCuts()) return;
-    const std::uint32_t uScene = SceneManager::GetInstance().GetCurSceneID();
-    CutSceneMgr::Instance().DestroyCut(EndCutName(uScene, "right"));
-    CutSceneMgr::Instance().DestroyCut(EndCutName(uScene, "left"));
-    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(false);
-}
-
 
 void GameMain::UnloadPreLoadResource() {
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_RoleDepend);

@@ -47,6 +47,15 @@ public:
     // random tile of a generated map it entered afresh or on its birth point;
     // the flying, loading and fresh-map flags end cleared.
     static void ReqSendMapLoader(std::int32_t nMapID);
+    // Request 47, then the role's loading flag clears (the role looked up
+    // before the request).
+    static void SendMapLoader(std::int32_t nMapID);
+    // After a scene loaded: the role faces the map's birth direction and is
+    // placed on the map (at its station's rebirth point on stations 16 to
+    // 18 outside a building); off fight maps request 47 follows. Without a
+    // map row one error and nothing more; the equipment model is checked
+    // unless the row was missing.
+    static void SendMapLoaded(bool bChangeMap);
     // Request 124: sets the flying flag and holds the role's movement.
     static void ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z);
     // Replies: true when applied, false when ignored. 1076 releases the lock

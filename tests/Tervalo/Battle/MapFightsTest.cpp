@@ -21,6 +21,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/MapFights.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -258,6 +259,20 @@ TEST_F(MapFightsTest, AFightCostingMoreTpThanTheRoleHasIsRefused) {
     EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), -1);
     EXPECT_EQ(FightInfo(), "row 40 monster 9 can load");
     EXPECT_TRUE(Fights().CheckCanFight(41)) << "no row costs nothing";
+}
+
+TEST_F(MapFightsTest, OnlyAPointWithoutItsOwnCutLoadsTheGenericEndCuts) {
+    Table<CSceneMapPointTable, CSceneMapPointTableFixture>(
+        {{{"m_nID", "5"}, {"m_strCutAfterFight", "CutScene_boss"}}, {{"m_nID", "6"}}});
+    // The pack holds neither cut: the cut manager names each one it was asked for.
+    GameState::GetInstance().CurSceneMapPointID(5);
+    stage::LogCapture log;
+    FightSetUp::PreLoadCut(2);
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Warning, "没有动画"));
+    GameState::GetInstance().CurSceneMapPointID(6);
+    FightSetUp::PreLoadCut(2);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "没有动画：CutScene_2_endEffect_right"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "没有动画：CutScene_2_endEffect_left"));
 }
 
 TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {

@@ -14,8 +14,10 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Camera/CameraZoom.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -122,21 +124,21 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     GameState::GetInstance().SetCurMapID(2001);
     Change(2001, 2);
     EXPECT_FALSE(mainCamera->Orthographic());
-    EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
+    EXPECT_TRUE(mainCamera->CullingMask() & GameMainCamera::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
 
     // The reset before each change: orthographic, layer 19 hidden.
     GameState::GetInstance().SetCurMapID(3001);
     Change(1001, 1);
     EXPECT_TRUE(mainCamera->Orthographic());
-    EXPECT_FALSE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
+    EXPECT_FALSE(mainCamera->CullingMask() & GameMainCamera::kLayer19Bit);
     EXPECT_TRUE(roleCamera->Enabled());
     EXPECT_TRUE(Zoom());
 
     Change(3001, 3);
     EXPECT_TRUE(mainCamera->Orthographic());
     EXPECT_FLOAT_EQ(mainCamera->OrthographicSize(), 10.0f);
-    EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
+    EXPECT_TRUE(mainCamera->CullingMask() & GameMainCamera::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
     EXPECT_FALSE(Zoom());
     EXPECT_FLOAT_EQ(CreatureWorld::RotateInWorld, 0.0f);
@@ -218,12 +220,12 @@ TEST_F(GameMainLandTest, AMapWithoutARowSendsNoMapLoaded) {
     Role();
     GameState::GetInstance().SetCurMapID(4040);
     LogCapture log;
-    Main().SendMapLoaded(false);
+    WorldMapNet::SendMapLoaded(false);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No Find The WorldMapCfgPair! MapID=4040"));
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty());
     // A fight map sends none either.
     GameState::GetInstance().SetCurMapID(2001);
-    Main().SendMapLoaded(false);
+    WorldMapNet::SendMapLoaded(false);
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty());
 }
 
@@ -273,31 +275,12 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
         SceneManager::GetInstance().GetCurScene()->CurSceneBlockName = c.block;
         role->GetCharInfo().m_otherinfo->m_Data_Quest[static_cast<std::size_t>(
             CommonXML::Instance().m_nReliveQuestID)] = c.count;
-        Main().SendMapLoaded(false);
+        WorldMapNet::SendMapLoaded(false);
         const stage::Vector3 pos = role->GetPos();
         EXPECT_FLOAT_EQ(pos.x, c.at.x) << c.block << c.count;
         EXPECT_FLOAT_EQ(pos.y, c.at.y) << c.block << c.count;
         EXPECT_FLOAT_EQ(pos.z, c.at.z) << c.block << c.count;
     }
-}
-
-TEST_F(GameMainLandTest, OnlyAPointWithoutItsOwnCutLoadsTheGenericEndCuts) {
-    auto own = std::make_shared<CSceneMapPointPair>();
-    own->m_nID = 5;
-    own->m_strCutAfterFight = "CutScene_boss";
-    points->m_dic.Set(5, own);
-    auto plain = std::make_shared<CSceneMapPointPair>();
-    plain->m_nID = 6;
-    points->m_dic.Set(6, plain);
-    // The pack holds neither cut: the cut manager names each one it was asked for.
-    GameState::GetInstance().CurSceneMapPointID(5);
-    LogCapture log;
-    Main().PreLoadCut(2);
-    EXPECT_FALSE(log.Contains(LogLevel::Warning, "没有动画"));
-    GameState::GetInstance().CurSceneMapPointID(6);
-    Main().PreLoadCut(2);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_right"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_left"));
 }
 
 TEST_F(GameMainLandTest, TheMainLightTurnsWhiteOverScreensAndComesBack) {

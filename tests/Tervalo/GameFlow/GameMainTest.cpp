@@ -111,15 +111,12 @@ TEST_F(GameFlowTest, TheMessageLayerFollowsTheState) {
     EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(1003));
 }
 
-TEST_F(GameFlowTest, ConstructionFillsTheGridRegistersTheSaveBlocksAndTakesTheDataLoadedCallback) {
+TEST_F(GameFlowTest, ConstructionRegistersTheSaveBlocksAndTakesTheDataLoadedCallback) {
     LogCapture log;
     GameMain& main = Main();
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(main.GetGameState(), GameMain::eLoadGameFirstData);
     EXPECT_TRUE(main.IsAutoUpdate());
-    const std::vector<stage::Vector2> grid{{3, 3}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}};
-    EXPECT_EQ(main.RedPoints(), grid);
-    EXPECT_EQ(main.BluePoints(), grid);
 
     DataBlockFactoryManager& blocks = DataBlockFactoryManager::GetInstance();
     std::vector<int> order;

@@ -1,5 +1,6 @@
 #include "SceneScripts/Environment/FadeOut.h"
 
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "Stage/physics/BoxCollider.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/render/CameraView.h"
@@ -7,6 +8,18 @@
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+
+namespace {
+
+const stage::SceneNode* MainRoleModel() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const auto* model = role ? role->GetEntity().get() : nullptr;
+    return model != nullptr ? model->GetObject() : nullptr;
+}
+
+}  // namespace
 
 void FadeOut::ReadSettings(const stage::SettingsReader& s) {
     fNormalAlpha = s.GetFloat("fNormalAlpha", fNormalAlpha);
@@ -21,7 +34,7 @@ void FadeOut::OnCreated() {
 
 void FadeOut::OnFrame() {
     if (m_cli == nullptr || !m_mat) return;
-    const stage::SceneNode* role = MainRoleModel ? MainRoleModel() : nullptr;
+    const stage::SceneNode* role = MainRoleModel();
     const stage::CameraView* camera = stage::CameraView::Main(*GetWorld());
     if (role == nullptr || camera == nullptr) return;
     const stage::Vector3 from = role->GetPlacement().WorldPosition();

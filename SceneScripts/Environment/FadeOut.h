@@ -5,12 +5,11 @@
 // colour is read. It fades nothing: the fields keep the editor's fade
 // values (normal alpha 1, faded 0.2, over 1 s) for a fade to come.
 //
-// The main role's model is reached through MainRoleModel, which the main
-// role fills; unset, there is nothing to test.
+// The main role's model is the player manager's master's, as the play
+// scripts reach it; without a master or its model there is nothing to test.
 //
 // Settings: fNormalAlpha, fTransAlpha, fTranTime.
 
-#include <functional>
 #include <memory>
 
 #include "Stage/math/Colour.h"
@@ -24,7 +23,6 @@ class Material;
 class FadeOut : public stage::CopyableComponent<FadeOut> {
 public:
     static constexpr float kRayLength = 100.0f;
-    static inline std::function<const stage::SceneNode*()> MainRoleModel;
 
     stage::BoxCollider* m_cli = nullptr;
     std::shared_ptr<stage::Material> m_mat;

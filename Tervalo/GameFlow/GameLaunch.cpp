@@ -12,6 +12,7 @@
 #include "Stage/ui/Widget.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/UI/Skin.h"
@@ -61,10 +62,11 @@ void GameLaunch::ContinueRunGame() {
     if (!bRunToGameRun || !LogicCommon::m_bRecvedLoginInfo || m_bGameRun) return;
     m_bGameRun = true;
     GlobleConfig::m_bLauncher = false;
-    // Cleared before it runs, so a second end fires nothing.
-    std::function<void()> loaded = std::move(m_GameInitDataLoadedCallBackInvoker);
-    m_GameInitDataLoadedCallBackInvoker = nullptr;
-    if (loaded) loaded();
+    // The machine of the running game (registered by the module
+    // registration); a chain run on its own has none to hand over to.
+    if (auto* main = dynamic_cast<GameMain*>(SingletonManager::GetInstance().GetSingleton(GameMain::kRegistryName))) {
+        main->OpenGameLogicUI();
+    }
     DebugCustom::Log("Succeeded Load Game Necessary Data");
 }
 
@@ -123,13 +125,12 @@ void GameLaunch::OnUIInstantiateComplete() {
     if (auto* hub = dynamic_cast<GameLogicManager*>(SingletonManager::GetInstance().GetSingleton(SingletonName::s_LogicMgr))) {
         hub->InitAllLogicsData();
     }
-    if (m_CallbackSkin) m_CallbackSkin();
+    Skin::InitCreated();
     LoadGameHUD();
     UILoadStep = 2;
 }
 
 void GameLaunch::InstallAnswers() {
-    Skin::Followers().launchInit = [](std::function<void()> init) { Instance().SetCallbackSkin(std::move(init)); };
     UIGameMainUI::LoadedReport() = [] { Instance().OnUIInstantiateComplete(); };
     LogicCommonRows::Hub().checkMsg = [] { Instance().OnStartLauncher(); };
 }

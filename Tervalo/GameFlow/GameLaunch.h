@@ -3,8 +3,8 @@
 // check-message callback runs, the chain's files (main version, catalogue,
 // table pack, XML pack), the necessary resources handed to their takers by
 // name with the game UI last, the game-UI stage the root script's UI
-// routine steps through, the load bar, and the data-loaded callback fired
-// once at the end. Beside the chain: the script pack's step and the game
+// routine steps through, the load bar, and the hand-over to the game
+// machine's login once at the end. Beside the chain: the script pack's step and the game
 // UI's instantiation, which the chain does not take, and the network
 // warning of the start screen.
 
@@ -42,9 +42,10 @@ public:
     void OnStartLauncher();
     // The launcher's hand-over at its end: the chain has reached its end.
     void RunGame();
-    // Fires the data-loaded callback once, when the chain has reached its
-    // end and the server's control reply has been received; either may come
-    // last, and each runs this.
+    // Hands over to the running game machine's login (GameMain's
+    // OpenGameLogicUI) once, when the chain has reached its end and the
+    // server's control reply has been received; either may come last, and
+    // each runs this. Without a registered machine nothing opens.
     void ContinueRunGame();
     // A control reply's ComCore callback: the shared helper's callbacks,
     // then the chain goes on. A chain that a control message without the
@@ -96,10 +97,10 @@ public:
     // (OnUIInstantiateComplete) once its screens are loaded.
     void OnFirstRes_UILoaded1();
     // The game UI's screens exist: every screen controller's data (the
-    // logic hub's registry), the skin callback, then stage 2; once.
+    // logic hub's registry), the last created skin's set-up, then stage 2;
+    // once.
     void OnUIInstantiateComplete();
-    // The game UI's report and the skin's launch-time set-up come to the
-    // chain through here (start-up).
+    // The game UI's report comes to the chain through here (start-up).
     static void InstallAnswers();
     // The floating fight numbers, right after the UI load: the catalogue's
     // "gamehud" record (the package res/hud_package.bundle, with its atlas)
@@ -122,13 +123,6 @@ public:
     static constexpr const char* kNetConnectName = "NetConnect";
     static constexpr float kNetConnectWarnDelay = 9.0f;
     void WarnNetConnectState();
-    void SetCallbackSkin(std::function<void()> callback) { m_CallbackSkin = std::move(callback); }
-    // The data-loaded callback, fired once at the chain's end; replaces an
-    // earlier one.
-    void SetCallBackWhenDataLoaded(std::function<void()> callback) {
-        m_GameInitDataLoadedCallBackInvoker = std::move(callback);
-    }
-    const std::function<void()>& GetCallBackWhenDataLoaded() const { return m_GameInitDataLoadedCallBackInvoker; }
 
     // Draws earlier's percent + index / count of the way to next's.
     void CalcLoadPercent(eResLoadStage next, eResLoadStage earlier, int index, int count);
@@ -161,6 +155,4 @@ private:
     stage::NodeRef m_NetConnectState;
     // The real time of the first network-warning check.
     std::optional<float> fLastCheckNetStateTime;
-    std::function<void()> m_CallbackSkin;
-    std::function<void()> m_GameInitDataLoadedCallBackInvoker;
 };

@@ -19,7 +19,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
@@ -73,11 +72,7 @@ std::int64_t MonotonicMs() {
 
 }  // namespace
 
-GameMain::GameMain() : Singleton(true) {
-    InitData();
-    // Through the instance, not this object: tests make the machine anew.
-    GameLaunch::Instance().SetCallBackWhenDataLoaded([] { GameMain::GetInstance().OpenGameLogicUI(); });
-}
+GameMain::GameMain() : Singleton(true) { InitData(); }
 
 // The game state is this machine's, kept where the features read it: a
 // machine made anew (tests) starts from no state, as one gone leaves none;

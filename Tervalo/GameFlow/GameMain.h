@@ -60,8 +60,8 @@ public:
     static constexpr float kLoginFarClip = 300.0f;
     static constexpr const char* kLogoName = "GameLogo";
 
-    // Auto-update on; InitData; then OpenGameLogicUI becomes the launch
-    // chain's data-loaded callback.
+    // Auto-update on; InitData. The launch chain's end opens the login
+    // (OpenGameLogicUI) on the registered machine.
     GameMain();
     ~GameMain() override;
 

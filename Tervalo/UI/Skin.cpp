@@ -63,8 +63,10 @@ void Skin::VisitReferences(stage::ReferenceVisitor& v) {
     for (SkinMainMenu& m : MainMenus) v.Visit(m.go);
 }
 
-void Skin::OnCreated() {
-    if (const auto& launch = Followers().launchInit) launch(Guarded(&Skin::Init));
+void Skin::OnCreated() { s_created = stage::ComponentRef<Skin>(this); }
+
+void Skin::InitCreated() {
+    if (Skin* skin = s_created.Get()) skin->Init();
 }
 
 void Skin::Init() {

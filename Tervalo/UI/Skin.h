@@ -34,15 +34,13 @@ class SceneNode;
 
 // What follows a skin switch in the parts of the game above the interface,
 // each row filled by its owner at start-up: the main town HUD takes the
-// menus' server visibility and the model sync, the launch chain runs the
-// skin's set-up once the game's screens are loaded, and the exploration
-// screen switches its own skin. An empty row does nothing. (The hub's land
-// change reaches the started skin directly: Skin::Started.)
+// menus' server visibility and the model sync, and the exploration screen
+// switches its own skin. An empty row does nothing. (The hub's land change
+// reaches the started skin directly, Skin::Started, and the launch chain the
+// created one, Skin::InitCreated.)
 struct SkinFollowers {
     using VisibleCallback = std::function<void(stage::SceneNode* obj, bool bVisible)>;
     HubRow<void(VisibleCallback versionControl, std::function<void()> uiVisible)> mainScreen{"Skin::SkinFollowers.mainScreen"};
-    // GameLaunch.SetCallbackSkin (GameLaunch::InstallAnswers).
-    HubRow<void(std::function<void()> init)> launchInit{"Skin::SkinFollowers.launchInit"};
     HubRow<void(bool bOn)> probeSkin{"Skin::SkinFollowers.probeSkin"};
 };
 
@@ -67,8 +65,11 @@ public:
 
     void ReadSettings(const stage::SettingsReader& s) override;
     void VisitReferences(stage::ReferenceVisitor& v) override;
-    // Registers Init as the launch chain's skin callback.
+    // Becomes the skin the launch chain sets up once the game's screens are
+    // loaded (the last one created wins).
     void OnCreated() override;
+    // Init on the last created skin that still exists; none, nothing.
+    static void InitCreated();
 
     // Also makes this the started skin, which the shared helper's skin
     // switch and sprite moves reach.
@@ -117,6 +118,7 @@ public:
 
 private:
     static inline stage::ComponentRef<Skin> s_started;
+    static inline stage::ComponentRef<Skin> s_created;
     // A callback that does nothing once this component is gone.
     template <class... Args>
     std::function<void(Args...)> Guarded(void (Skin::*method)(Args...)) {

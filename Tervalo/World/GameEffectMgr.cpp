@@ -28,7 +28,6 @@ EffectBiology* FindBiology(std::uint64_t uID) {
 }  // namespace
 
 std::unique_ptr<EffectData> GameEffectMgr::Template(std::uint32_t uEffectID) {
-    if (s_templates) return s_templates(uEffectID);
     const std::shared_ptr<CEffectTable>& table = CEffectTable::Instance();
     return table ? table->GetEffect(static_cast<std::int32_t>(uEffectID)) : nullptr;
 }

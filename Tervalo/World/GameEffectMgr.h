@@ -27,8 +27,6 @@ class GameEffectMgr : public Singleton, public InstanceHolder<GameEffectMgr> {
 public:
     using OnEffectDestory = std::function<void(std::uint32_t uHandle)>;
     using EffectPtr = std::shared_ptr<EffectObject>;
-    // A new template for an id; the effect table's by default.
-    using TemplateSource = std::function<std::unique_ptr<EffectData>(std::uint32_t uEffectID)>;
 
     GameEffectMgr() : Singleton(true) {}
 
@@ -59,11 +57,9 @@ public:
     void SingletonUpdate(float fTime, float fDTime) override;
     void SingletonAfterUpdate(float fTime, float fDTime) override;
 
-    static void SetTemplateSource(TemplateSource source) { s_templates = std::move(source); }
-    // A new template for the id from the installed source.
+    // A new template for the id from the effect table; none without the
+    // table or its row.
     static std::unique_ptr<EffectData> Template(std::uint32_t uEffectID);
-    // Tests only: the effect table's templates.
-    static void ResetSeams() { s_templates = nullptr; }
 
     DictionaryView<std::uint32_t, EffectPtr> m_mapEffect;
     std::vector<std::uint32_t> m_listDelay;
@@ -81,5 +77,4 @@ private:
     void NoteFrameWork() noexcept;
 
     std::vector<EffectPtr> allEffect;
-    static inline TemplateSource s_templates;
 };

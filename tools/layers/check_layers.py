@@ -382,8 +382,7 @@ def main(argv=None):
         print(f"check_layers: no layer declarations under {args.root}", file=sys.stderr)
         return 2
     errors = checker.run()
-    slot_errors, slots_left = function_slots.check(args.root)
-    errors += slot_errors
+    errors += function_slots.check(args.root)
     for library, pairs in checker.mutual_pairs().items():
         print(f"check_layers: {library}: {len(pairs)} mutual folder pairs")
         if args.pairs:
@@ -396,8 +395,7 @@ def main(argv=None):
               file=sys.stderr)
         return 1
     print(f"check_layers: {len(checker.layers)} layers, every include points down and keeps the tiers, "
-          f"and so does every member body; every process-wide std::function is a row "
-          f"(or one of the {slots_left} listed to go)")
+          f"and so does every member body; every process-wide std::function is a row")
     return 0
 
 

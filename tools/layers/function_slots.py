@@ -14,10 +14,7 @@ slot in the game's folders:
   - a data member of that type in a class that lives once per process (one
     based on `InstanceHolder<...>` or `Singleton`).
 
-A slot named in tools/layers/function_slots.txt (`path: Class::member`, the
-file that declares it) is the list of what is still to become a row or a
-call: the check refuses a slot the list does not name, and a line of the
-list that names no slot any more, so the list only shrinks.
+The check refuses every one: there is no list of slots let through.
 
     python3 tools/layers/function_slots.py [--root DIR]
 """
@@ -30,7 +27,6 @@ import definitions
 
 FOLDERS = ("Tervalo", "SceneScripts")
 SUFFIXES = (".h", ".hpp", ".cpp")
-ALLOWED_FILE = "tools/layers/function_slots.txt"
 # Bases that make a class live once per process.
 ONCE_BASES = ("InstanceHolder", "Singleton")
 SPECIFIERS = {"static", "inline", "thread_local", "constinit", "mutable", "const", "extern", "constexpr"}
@@ -285,19 +281,6 @@ def note(path, stmt, stack, aliases, found, holders, members):
     found.append(Slot(path, "::".join(classes + parts), stmt[0].line))
 
 
-def read_allowed(root):
-    path = os.path.join(root, ALLOWED_FILE)
-    allowed = {}
-    if not os.path.exists(path):
-        return allowed
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.split("#", 1)[0].strip()
-            if line:
-                allowed[line] = number
-    return allowed
-
-
 def scan(root):
     files = []
     for folder in FOLDERS:
@@ -321,38 +304,28 @@ def scan(root):
 
 def check(root):
     """The refusals, one line each."""
-    errors = []
-    allowed = read_allowed(root)
-    seen = set()
-    for slot in scan(root):
-        seen.add(slot.key())
-        if slot.key() not in allowed:
-            errors.append(f"{slot.path}:{slot.line}: {slot.name}: a process-wide std::function that is no row: "
-                          f"make it a member of a row (Utilites/Core/HubRow.h) filled by its owner, a direct "
-                          f"call where no tier is crossed, or remove it")
-    for key, number in sorted(allowed.items(), key=lambda kv: kv[1]):
-        if key not in seen:
-            errors.append(f"{ALLOWED_FILE}:{number}: {key}: names no slot any more: remove the line")
-    return errors, len(allowed)
+    return [f"{slot.path}:{slot.line}: {slot.name}: a process-wide std::function that is no row: "
+            f"make it a member of a row (Utilites/Core/HubRow.h) filled by its owner, a direct "
+            f"call where no tier is crossed, or remove it" for slot in scan(root)]
 
 
 def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(here)))
-    parser.add_argument("--list", action="store_true", help="print every slot found, listed or not")
+    parser.add_argument("--list", action="store_true", help="print every slot found")
     args = parser.parse_args(argv)
     if args.list:
         for slot in scan(args.root):
             print(slot.key())
         return 0
-    errors, left = check(args.root)
+    errors = check(args.root)
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
         print(f"function_slots: {len(errors)} process-wide std::function(s) against the row rule", file=sys.stderr)
         return 1
-    print(f"function_slots: every process-wide std::function is a row or one of the {left} listed to go")
+    print("function_slots: every process-wide std::function is a row")
     return 0
 
 

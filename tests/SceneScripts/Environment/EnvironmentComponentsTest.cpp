@@ -30,6 +30,9 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
 namespace {
 
@@ -226,25 +229,43 @@ TEST(EnvironmentComponents, TheLoadingSkinSetsItsTexturesAndTintsInactiveWidgets
     EXPECT_EQ(sprite->GetColour(), skin->UIColorTint);
 }
 
-TEST(EnvironmentComponents, FadeOutTestsWhetherItBlocksTheRoleAndChangesNothing) {
-    stage::WorldFixture fx;
-    stage::World& world = fx.GetWorld();
-    stage::RenderBuilders::Camera(world, {0.0f, 0.0f, -20.0f}, {0.0f, 0.0f, 0.0f});
-    stage::SceneNode* role = world.CreateNode("Role");
-    FadeOut::MainRoleModel = [role] { return role; };
-    const auto material = std::make_shared<stage::Material>();
-    material->SetMainColour(stage::Colour{1.0f, 1.0f, 1.0f, 1.0f});
-    stage::SurfaceRenderer* wall = stage::RenderBuilders::Box(world, "Wall", {0.0f, 0.0f, -10.0f}, {4.0f, 4.0f, 1.0f});
-    wall->SetSharedMaterial(material);
-    wall->Node()->AddComponent<stage::BoxCollider>()->size = {4.0f, 4.0f, 1.0f};
-    auto* fade = wall->Node()->AddComponent<FadeOut>();
-    fx.Step();
+// The main role is the player manager's master, standing on its model.
+class FadeOutTest : public crttest::CreatureTest {
+protected:
+    static constexpr std::uint32_t kRoleModel = 70;
+    // A wall with its collider and material, watched by a FadeOut.
+    FadeOut* Wall(const stage::Vector3& at) {
+        stage::World& world = stage::World::GetInstance();
+        const auto material = std::make_shared<stage::Material>();
+        material->SetMainColour(stage::Colour{1.0f, 1.0f, 1.0f, 1.0f});
+        stage::SurfaceRenderer* wall = stage::RenderBuilders::Box(world, "Wall", at, {4.0f, 4.0f, 1.0f});
+        wall->SetSharedMaterial(material);
+        wall->Node()->AddComponent<stage::BoxCollider>()->size = {4.0f, 4.0f, 1.0f};
+        return wall->Node()->AddComponent<FadeOut>();
+    }
+};
+
+TEST_F(FadeOutTest, ItTestsWhetherItBlocksTheMasterFromTheCameraAndChangesNothing) {
+    stage::RenderBuilders::Camera(stage::World::GetInstance(), {0.0f, 0.0f, -20.0f}, {0.0f, 0.0f, 0.0f});
+    FadeOut* fade = Wall({0.0f, 0.0f, -10.0f});
+    fade->OnFrame();
+    EXPECT_FALSE(fade->Blocking()) << "no master, nothing to test";
+
+    DynModel(kRoleModel, "[]");
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(7);
+    ASSERT_NE(role, nullptr);
+    fade->OnFrame();
+    EXPECT_FALSE(fade->Blocking()) << "a master without its model";
+
+    role->m_ent = Shared(Make(kRoleModel, {0.0f, 0.0f, 0.0f}));
+    ASSERT_NE(role->m_ent, nullptr);
+    fade->OnFrame();
     EXPECT_TRUE(fade->Blocking());
-    EXPECT_EQ(wall->GetMaterial()->MainColour().a, 1.0f);
-    wall->Node()->GetPlacement().SetWorldPosition({10.0f, 0.0f, -10.0f});
-    fx.Step();
-    EXPECT_FALSE(fade->Blocking());
-    FadeOut::MainRoleModel = nullptr;
+    EXPECT_EQ(fade->Node()->GetComponent<stage::SurfaceRenderer>()->GetMaterial()->MainColour().a, 1.0f);
+    role->m_ent->GetObject()->GetPlacement().SetWorldPosition({10.0f, 0.0f, 0.0f});
+    fade->OnFrame();
+    EXPECT_FALSE(fade->Blocking()) << "the ray from the model's new place misses the wall";
+    role->Destroy();
 }
 
 }  // namespace

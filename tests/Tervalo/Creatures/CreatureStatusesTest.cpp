@@ -22,7 +22,8 @@
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
-#include "tests/Tervalo/World/EffectTemplateRequests.h"
+#include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -138,6 +139,7 @@ protected:
         CStatusTable::ResetStatics();
         CSkillTable::ResetStatics();
         GameEffectMgr::ResetInstance();
+        CEffectTable::ResetStatics();
         CColor_Configure::ResetInstance();
         CreatureTest::TearDown();
     }
@@ -820,16 +822,18 @@ TEST_F(StatusTest, WeaponEnergyCountsTheStacksUpToTheirMaximum) {
 // ---- auras and shown buffs
 
 TEST_F(StatusTest, AurasAndShownBuffs) {
-    const effecttest::TemplateRequests effects;
+    effecttest::InstallEffects({effecttest::Row(300)});
+    EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
     // A monster of the monster manager, where the effect finds it.
     auto c = Monster(1, false);
     EXPECT_FALSE(c->AddAurasEffect(5, 0));
-    EXPECT_TRUE(effects.asked.empty());
-    EXPECT_FALSE(c->AddAurasEffect(5, 300)) << "no handle comes back";
-    EXPECT_EQ(effects.asked, std::vector<std::uint32_t>{300});
+    EXPECT_FALSE(c->AddAurasEffect(5, 301)) << "no row: no handle comes back";
+    EXPECT_TRUE(effecttest::Made().empty());
     EXPECT_TRUE(c->m_dicAurasEffectID.empty());
     EXPECT_FALSE(c->DelAurasEffect(5));
-    c->m_dicAurasEffectID[5] = 77;
+    EXPECT_TRUE(c->AddAurasEffect(5, 300));
+    EXPECT_EQ(effecttest::Made(), std::vector<std::uint32_t>{300}) << "bound to the monster";
+    EXPECT_EQ(c->m_dicAurasEffectID.size(), 1u);
     EXPECT_TRUE(c->DelAurasEffect(5));
     EXPECT_TRUE(c->m_dicAurasEffectID.empty());
 

@@ -16,6 +16,7 @@
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace crttest {
 namespace {
@@ -43,18 +44,12 @@ protected:
               {"m_fEndAttackHoldTime", "1.5"}, {"m_ubeattackEffect", "77"}, {"m_fbeattackActionBeginTime", "0.3"}},
              {{"m_nID", "604"}, {"m_strEndAttackAction", "stand"}, {"m_fEndAttackHoldTime", "1.5"}}});
         EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-            if (id != kEndEffect) return nullptr;
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = static_cast<std::int32_t>(id);
-            t->eLiveType = eELT_ManualDelete;
-            return t;
-        });
+        effecttest::InstallEffects({effecttest::Row(kEndEffect)});
     }
     void TearDown() override {
         GameCustomSkillMgr::ResetInstance();
         CSkillInfoTable::ResetStatics();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         StatesTest::TearDown();
     }

@@ -25,7 +25,8 @@
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
-#include "tests/Tervalo/World/EffectTemplateRequests.h"
+#include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace crttest {
 namespace {
@@ -238,7 +239,8 @@ TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
         equips->m_dic.Set(id, row);
     }
     CEquipTable::m_instance = equips;
-    const effecttest::TemplateRequests effects;
+    effecttest::InstallEffects({effecttest::Row(55)});
+    EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
     const std::shared_ptr<CHero> hero = fightmodes::Hero(4);
     auto m = Monster(58);
     for (std::int32_t item : {901, 902, 903, 0}) {
@@ -249,10 +251,10 @@ TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
     fightmodes::Wield(*hero, 900);
     m->HeroMonsterID(0);
     m->UpdateSpeWeaponEffect();
-    EXPECT_TRUE(effects.asked.empty());
+    EXPECT_TRUE(effecttest::Made().empty());
     m->HeroMonsterID(4);
     m->UpdateSpeWeaponEffect();
-    EXPECT_EQ(effects.asked, (std::vector<std::uint32_t>{55})) << "the weapon's effect, bound to the monster";
+    EXPECT_EQ(effecttest::Made(), (std::vector<std::uint32_t>{55})) << "the weapon's effect, bound to the monster";
 }
 
 TEST_F(MonsterTest, HidingKeepsTheFirstStateAndShowingCommandsItAgain) {

@@ -28,6 +28,7 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/GameState/GameTransitions.h"
+#include "TervaloUtil/Tables/CEffectTable.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -133,7 +134,7 @@ protected:
         CMapPointTable::ResetStatics();
         CStatusTable::ResetStatics();
         CEquipTable::ResetStatics();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         CWorldMapCfgTable::ResetStatics();
         UnManagedHelper::ResetToDefaults();

@@ -24,6 +24,7 @@
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace crttest {
 namespace {
@@ -83,12 +84,7 @@ protected:
         ResInfosResource::m_mapAllResinfo.Set(kEffectModel, Info(kEffectModel, "fx_weapon", eRT_Effect));
         slot->bundles["fx_weapon"] = restest::MakeZip(
             {{"fx_weapon", R"({"format": "stage.nodes/1", "root": {"name": "fx_weapon", "components": []}})"}});
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = id;
-            t->nResID = kEffectModel;
-            return t;
-        });
+        effecttest::InstallEffects({effecttest::Row(900, kEffectModel), effecttest::Row(901, kEffectModel)});
         partner = stage::World::GetInstance().CreateNode("partner");
         partner->SetLayer(7);
     }
@@ -102,7 +98,7 @@ protected:
         CMonsterTable::ResetStatics();
         CCartTable::ResetStatics();
         CEquipTable::ResetStatics();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         CreatureTest::TearDown();

@@ -17,7 +17,8 @@
 #include "TervaloUtil/Tables/CStoryTableFixture.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
-#include "tests/Tervalo/World/EffectTemplateRequests.h"
+#include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace crttest {
 namespace {
@@ -35,11 +36,12 @@ protected:
         tablefixture::Install<CStoryTable, CStoryTableFixture>(
             {{{"m_nid", "11"}, {"m_strName", "Ferryman"}, {"m_nResID", "320"}}});
         UnManagedHelper::SetLocalTicksSource([this] { return ms * 10000; });
-        effects = std::make_shared<effecttest::TemplateRequests>();
+        effecttest::InstallEffects({effecttest::Row(kEffect), effecttest::Row(kEffect + 1)});
+        EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
     }
     void TearDown() override {
         GameSceneItemMgr::ResetStatics();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         UnManagedHelper::ResetToDefaults();
         CStoryTable::ResetStatics();
@@ -66,7 +68,6 @@ protected:
     }
 
     std::int64_t ms = 0;
-    std::shared_ptr<effecttest::TemplateRequests> effects;
 };
 
 TEST_F(SceneItemTest, TheTimePerTileIsWholeMillisecondsPerSpeedLevel) {
@@ -165,7 +166,7 @@ TEST_F(SceneItemTest, OnlyTheRepeatEffectNamedByTheClipIsShownAndCleared) {
     EXPECT_EQ(helper->story_effectid(), 0) << "the actor's own effect is taken";
     // The creature lookup searches no story actor: the effect finds none to
     // bind to, and no effect is made.
-    EXPECT_TRUE(effects->asked.empty());
+    EXPECT_TRUE(effecttest::Made().empty());
 }
 
 TEST_F(SceneItemTest, TheRegistryKeepsOneActorPerUidAndEndsTheKilledOnes) {

@@ -18,6 +18,7 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace {
 
@@ -72,6 +73,15 @@ public:
     }
     std::vector<Arrival>& arrivals;
 };
+
+// The effect table's row of a bullet from the caster's right hand to the
+// target's spine, on the model, with more cells.
+effecttest::EffectRow BoneToBone(std::uint32_t id, std::uint32_t model, const effecttest::EffectRow& more = {}) {
+    effecttest::EffectRow row = effecttest::Row(id, model);
+    row.insert(row.end(), {{"m_strBindBone1", "Bip01 R Hand"}, {"m_strBindBone2", "Bip01 Spine"}});
+    row.insert(row.end(), more.begin(), more.end());
+    return row;
+}
 
 std::unique_ptr<EffectData> Template(std::uint32_t resId = 0, eEffectLiveType live = eELT_ManualDelete,
                                      float fLive = 0.0f) {
@@ -261,7 +271,7 @@ protected:
         for (auto& [id, c] : creatures) c->m_ent.reset();
         creatures.clear();
         ForgetMonsters();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         SoundWorldTest::TearDown();
     }
@@ -338,12 +348,7 @@ TEST_F(BulletModelsTest, ATimedLineEndsWithItsDuration) {
 TEST_F(BulletModelsTest, AProjectileFliesOneBulletPerTargetBoneToBoneOnlyTheFirstWithSound) {
     Sound(40, 50.0f);
     Bundle(62, eRT_Effect, R"("components": [])");
-    GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-        if (id != 5) return nullptr;
-        auto t = Template(62);
-        t->uSoundID = 40;
-        return t;
-    });
+    effecttest::InstallEffects({BoneToBone(5, 62, {{"m_nsoundID", "40"}})});
     SoundManager::GetInstance().InitModule();
     OnModel(1, {0.0f, 0.0f, 0.0f}, 2.0f);
     OnModel(2, {5.0f, 0.0f, 2.0f}, 4.0f);
@@ -395,8 +400,7 @@ TEST_F(BulletModelsTest, AProjectileFliesOneBulletPerTargetBoneToBoneOnlyTheFirs
 // caster to the target and, landing, throws the next one.
 TEST_F(BulletModelsTest, AChainedBulletFliesTheActsEffectAndThrowsTheNextOnLanding) {
     Bundle(62, eRT_Effect, R"("components": [])");
-    GameEffectMgr::SetTemplateSource(
-        [](std::uint32_t id) -> std::unique_ptr<EffectData> { return id == 8 ? Template(62) : nullptr; });
+    effecttest::InstallEffects({BoneToBone(8, 62)});
     OnModel(1, {0.0f, 0.0f, 0.0f}, 2.0f);
     OnModel(2, {3.0f, 0.0f, 0.0f}, 2.0f);
     auto state = std::make_shared<AttackState>(creatures[1]);

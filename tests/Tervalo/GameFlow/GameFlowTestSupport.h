@@ -37,6 +37,7 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/StartupConnection.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Input/GamePointMgr.h"
@@ -99,6 +100,16 @@ private:
 // Everything the start-up sets, back to how the program starts: each holder
 // registered its reset when it was first used.
 inline void ResetGameFlow() { ResetRegistry::ResetAll(); }
+
+// The launch chain's hand-overs to the login so far: it logs each one.
+inline std::size_t Handovers(const stage::LogCapture& log) {
+    std::size_t n = 0;
+    for (const std::string& line : log.Messages()) n += line == "Succeeded Load Game Necessary Data";
+    return n;
+}
+
+// The registered game machine shows the login.
+inline bool AtLogin() { return GameMain::GetInstance().GetGameState() == GameMain::eLogin; }
 
 // Loads table T (number T::kNumber) from the fixture's text into the
 // registry, as the table pack does.

@@ -91,12 +91,13 @@ TEST_F(GameFlowTest, TheGamesLauncherFlowHandsOverToTheChainAndAsksTheDevice) {
     flow.SetGameDownLoadWarm(false);
     EXPECT_FLOAT_EQ(warm->Alpha(), 0.0f);
 
-    int loaded = 0;
-    GameLaunch::Instance().SetCallBackWhenDataLoaded([&loaded] { ++loaded; });
+    SingletonManager::GetInstance().AddSingleton(GameMain::kRegistryName, &GameMain::GetInstance());
     LogicCommon::m_bRecvedLoginInfo = true;
+    stage::LogCapture log;
     flow.RunGame();
     EXPECT_TRUE(GameLaunch::Instance().RunToGameRun());
-    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(flowtest::Handovers(log), 1u);
+    EXPECT_TRUE(flowtest::AtLogin()) << "the login opens";
 }
 
 }  // namespace

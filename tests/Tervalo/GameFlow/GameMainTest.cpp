@@ -133,10 +133,11 @@ TEST_F(GameFlowTest, ConstructionRegistersTheSaveBlocksAndTakesTheDataLoadedCall
     EXPECT_EQ(blocks.GetAllIFactory().Count(), 0);
     EXPECT_EQ(blocks.GetAllFactory().Count(), 0);
 
-    const std::function<void()>& loaded = GameLaunch::Instance().GetCallBackWhenDataLoaded();
-    ASSERT_TRUE(loaded);
-    loaded();
-    EXPECT_EQ(main.GetGameState(), GameMain::eLogin) << "the callback is OpenGameLogicUI";
+    // The launch chain's end opens the login on the registered machine.
+    SingletonManager::GetInstance().AddSingleton(GameMain::kRegistryName, &main);
+    LogicCommon::m_bRecvedLoginInfo = true;
+    GameLaunch::Instance().RunGame();
+    EXPECT_EQ(main.GetGameState(), GameMain::eLogin);
 }
 
 TEST_F(GameFlowTest, OpenGameLogicUILoadsTheXmlSwitchesToLoginAndCompletesTheStart) {

@@ -6,6 +6,8 @@
 #include "LaunchLoadSupport.h"
 
 #include <algorithm>
+
+#include "Tervalo/UI/Skin.h"
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -59,9 +61,9 @@ TEST_F(NecessaryResourcesTest, ThreeRowsCountDownToTheGameUIWhichLoadsLastAndEnd
     Record("mdl_a", "model/mdl_a", 42);
     const auto ui = Record("ui_game_main", "ui/ui_game_main", 43);
     LoadNecessaryTable({"vfx_guangquan01", "mdl_a", "ui_game_main"});
-    int loaded = 0;
+    // The running game's machine, which the chain's end opens the login on.
+    SingletonManager::GetInstance().AddSingleton(GameMain::kRegistryName, &GameMain::GetInstance());
     GameLaunch& launch = GameLaunch::Instance();
-    launch.SetCallBackWhenDataLoaded([&loaded] { ++loaded; });
     LogicCommon::m_bRecvedLoginInfo = true;
     GlobleConfig::m_bLauncher = true;
     GlobleConfig::SetLoadResourceFromLocalBundle(true);
@@ -90,13 +92,11 @@ TEST_F(NecessaryResourcesTest, ThreeRowsCountDownToTheGameUIWhichLoadsLastAndEnd
     launch.OnFirstRes_UILoaded2();
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(GameLaunch::UILoadStep, 3);
-    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(flowtest::Handovers(log), 1u);
+    EXPECT_TRUE(flowtest::AtLogin());
     EXPECT_FALSE(GlobleConfig::m_bLauncher);
     launch.RunGame();
-    EXPECT_EQ(loaded, 1) << "a second end fires nothing";
-    std::size_t succeeded = 0;
-    for (const std::string& line : log.Messages()) succeeded += line == "Succeeded Load Game Necessary Data";
-    EXPECT_GE(succeeded, 1u);
+    EXPECT_EQ(flowtest::Handovers(log), 1u) << "a second end hands over nothing";
 }
 
 TEST_F(NecessaryResourcesTest, TheDispatchKnowsItsNamesAndCountsAnUnknownOneWithAnError) {
@@ -236,8 +236,7 @@ TEST_F(NecessaryResourcesTest, TheGameUIRootLiesUnderTheUICamerasParentAndItsBun
     GameData::GetInstance().FindGamePersistObject();
     Record("ui_game_main", "ui/ui_game_main", 6);
     LoadNecessaryTable({"ui_game_main"});
-    std::vector<std::string> order;
-    GameLaunch::Instance().SetCallbackSkin([&order] { order.push_back("skin"); });
+    Skin* skin = world.CreateNode("Skin")->AddComponent<Skin>();
     GameLaunch::Instance().LoadNecessaryResources();
     ASSERT_TRUE(DeliverGameUI());
     const std::shared_ptr<Resource> bundle = ResourceManagerFactory::GetManager(eRT_Model)->GetResourceRef(6);
@@ -253,7 +252,7 @@ TEST_F(NecessaryResourcesTest, TheGameUIRootLiesUnderTheUICamerasParentAndItsBun
     EXPECT_EQ(ui->GetPlacement().LocalScale(), stage::Vector3(1.0f, 1.0f, 1.0f));
     EXPECT_TRUE(bundle->IsParsed()) << "the parsed bundle is unloaded";
     EXPECT_EQ(bundle->GetLoadedAsset(), nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"skin"}));
+    EXPECT_EQ(Skin::Started(), skin) << "the created skin is set up";
     EXPECT_EQ(GameLaunch::UILoadStep, 2);
 }
 
@@ -323,9 +322,8 @@ protected:
 
     // Runs the chain's files, then the UI steps as the root script does,
     // recording the UI stage and the launcher switch at each step.
-    std::vector<std::string> RunChain(std::vector<int>& steps) {
+    std::vector<std::string> RunChain(std::vector<int>& steps, const LogCapture& log) {
         GameLaunch& launch = GameLaunch::Instance();
-        launch.SetCallBackWhenDataLoaded([this] { ++loaded; });
         steps.push_back(GameLaunch::UILoadStep);
         launch.OnStartLauncher();
         EXPECT_TRUE(FramesUntil([] { return GameLaunch::UILoadStep == 0; }));
@@ -335,8 +333,8 @@ protected:
         steps.push_back(GameLaunch::UILoadStep);
         launch.OnFirstRes_UILoaded1();
         steps.push_back(GameLaunch::UILoadStep);
-        EXPECT_EQ(loaded, 0);
-        EXPECT_TRUE(GlobleConfig::m_bLauncher) << "the launcher switch is on until the callback";
+        EXPECT_EQ(flowtest::Handovers(log), 0u);
+        EXPECT_TRUE(GlobleConfig::m_bLauncher) << "the launcher switch is on until the hand-over";
         launch.OnFirstRes_UILoaded2();
         steps.push_back(GameLaunch::UILoadStep);
         launch.RunGame();
@@ -344,30 +342,26 @@ protected:
     }
 
     std::vector<std::pair<std::string, std::string>> files;
-    int loaded = 0;
 };
 
-TEST_F(LaunchChainTest, RawModeAndLocalBundlesLoadTheirFilesInOrderAndFireTheCallbackOnce) {
+TEST_F(LaunchChainTest, RawModeAndLocalBundlesLoadTheirFilesInOrderAndHandOverOnce) {
     for (const bool raw : {true, false}) {
         SCOPED_TRACE(raw ? "raw" : "local bundles");
         TearDown();
         SetUp();
-        loaded = 0;
         GlobleConfig::SetLoadRawResource(raw);
         LogCapture log;
         std::vector<int> steps;
-        const std::vector<std::string> fetched = RunChain(steps);
+        const std::vector<std::string> fetched = RunChain(steps, log);
         std::vector<std::string> expected{GlobleConfig_IP::s_ResInfoFile, GlobleConfig_IP::s_CsvPackFile,
                                           GlobleConfig_IP::s_XMLPackFile};
         if (!raw) expected.insert(expected.begin(), GlobleConfig_IP::m_strMainVerInfo);
         EXPECT_EQ(fetched, expected);
         EXPECT_EQ(GlobleConfig::IsLoadResourceFromLocalBundle(), !raw);
         EXPECT_EQ(steps, (std::vector<int>{-1, 0, 1, 2, 3}));
-        EXPECT_EQ(loaded, 1);
         EXPECT_FALSE(GlobleConfig::m_bLauncher);
         EXPECT_TRUE(GlobleConfig::m_bInitCsvOk && GlobleConfig::m_bInitResOk);
-        const auto messages = log.Messages();
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), "Succeeded Load Game Necessary Data"), 1);
+        EXPECT_EQ(flowtest::Handovers(log), 1u);
         EXPECT_EQ(Errors(log), std::vector<std::string>{});
     }
 }
@@ -440,26 +434,29 @@ namespace {
 // the running game's screen registry, and a late second report leaves the
 // finished chain where it is.
 TEST_F(NecessaryResourcesTest, TheContainersReportBuildsTheRegistryOnceAndNeverTakesTheStepBack) {
-    int skins = 0;
-    GameLaunch::Instance().SetCallbackSkin([&skins] { ++skins; });
+    stage::World& world = stage::World::GetInstance();
+    Skin* first = world.CreateNode("Skin")->AddComponent<Skin>();
     GameLaunch& launch = GameLaunch::Instance();
 
     GameLaunch::UILoadStep = 1;
     launch.OnUIInstantiateComplete();
     EXPECT_EQ(GameLaunch::UILoadStep, 2);
     EXPECT_FALSE(GameLogicManager::GetInstance().IsInited()) << "a UI loaded on its own has no hub to build";
+    EXPECT_EQ(Skin::Started(), first);
 
+    Skin* second = world.CreateNode("Skin")->AddComponent<Skin>();
     GameLaunch::UILoadStep = 1;
     SingletonManager::GetInstance().AddSingleton(SingletonName::s_LogicMgr, &GameLogicManager::GetInstance());
     launch.OnUIInstantiateComplete();
     EXPECT_TRUE(GameLogicManager::GetInstance().IsInited());
-    EXPECT_EQ(skins, 2);
+    EXPECT_EQ(Skin::Started(), second) << "the last created skin";
 
     launch.OnFirstRes_UILoaded2();
     EXPECT_EQ(GameLaunch::UILoadStep, 3);
+    world.CreateNode("Skin")->AddComponent<Skin>();
     launch.OnUIInstantiateComplete();
     EXPECT_EQ(GameLaunch::UILoadStep, 3);
-    EXPECT_EQ(skins, 2);
+    EXPECT_EQ(Skin::Started(), second) << "a late report sets up no skin";
     SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_LogicMgr);
 }
 

@@ -47,13 +47,15 @@ bool Logged(const LogCapture& log, const std::string& part) {
     return false;
 }
 
+using flowtest::AtLogin;
+using flowtest::Handovers;
+
 class StartupConnectionTest : public GameFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
         transport = std::make_shared<stage::LoopbackTransport>();
         started = 0;
-        loaded = 0;
         CNetworkDLL::SetTransport(transport);
         ServerListXML::InstallReplies();
         MsgMgr::SetMillisecondClock([this] { return now; });
@@ -71,7 +73,6 @@ protected:
     std::shared_ptr<stage::LoopbackTransport> transport;
     std::int64_t now = 50000;
     int started = 0;
-    int loaded = 0;
 };
 
 TEST_F(StartupConnectionTest, APeerThatPushesTheControlReplyOnAcceptStartsTheChain) {
@@ -126,7 +127,6 @@ TEST_F(StartupConnectionTest, TheLocalVersionAndTheSettingAssumeAReplyInTheFirst
         GlobleConfig::LocalVersion(local);
         StartupConnection::s_bAssumeControlReply = !local;
         Start("", 0);
-        GameLaunch::Instance().SetCallBackWhenDataLoaded([this] { ++loaded; });
         EXPECT_EQ(started, 0);
         Frame();
         Frame();
@@ -134,10 +134,11 @@ TEST_F(StartupConnectionTest, TheLocalVersionAndTheSettingAssumeAReplyInTheFirst
         EXPECT_TRUE(LogicCommon::m_bRecvedLoginInfo);
         EXPECT_TRUE(transport->ConnectCalls(0).empty());
         EXPECT_FALSE(Logged(log, "neither LoginServer")) << "the setting is the way to start without a server";
+        EXPECT_FALSE(AtLogin());
         GameLaunch::Instance().RunGame();
         GameLaunch::Instance().RunGame();
-        EXPECT_EQ(loaded, 1);
-        EXPECT_TRUE(Logged(log, "Succeeded Load Game Necessary Data"));
+        EXPECT_EQ(Handovers(log), 1u) << "a second end hands over nothing";
+        EXPECT_TRUE(AtLogin()) << "the login opens";
     }
 }
 
@@ -173,19 +174,20 @@ TEST_F(StartupConnectionTest, AChainStartedByTheUnlatchedReplyGoesOnWhenTheLatch
         SetUp();
         LogCapture quiet;
         Start("127.0.0.1", 7000);
-        GameLaunch::Instance().SetCallBackWhenDataLoaded([this] { ++loaded; });
         ASSERT_TRUE(transport->PeerWrite(ControlFrame(2642, 0), 0));
         Frame();
         ASSERT_EQ(started, 1) << "2642 with the alternate content starts the chain";
         EXPECT_FALSE(LogicCommon::m_bRecvedLoginInfo);
         GameLaunch::Instance().RunGame();
-        EXPECT_EQ(loaded, 0) << "the chain has ended, the reply has not come";
+        EXPECT_EQ(Handovers(quiet), 0u) << "the chain has ended, the reply has not come";
+        EXPECT_FALSE(AtLogin());
         ASSERT_TRUE(transport->PeerWrite(ControlFrame(later, 1, 1), 0));
         Frame();
-        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(Handovers(quiet), 1u);
+        EXPECT_TRUE(AtLogin());
         ASSERT_TRUE(transport->PeerWrite(ControlFrame(later, 1, 1), 0));
         Frame();
-        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(Handovers(quiet), 1u);
     }
 }
 

@@ -36,6 +36,7 @@
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "tests/Tervalo/Logic/SoundPlaysSupport.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
         tipsHost->registry.erase(eUI_HeroEquip);
         HeroEquipNet::ResetInstance();
         GameHeroPhotoMgr::ResetInstance();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         CEquipTable::ResetStatics();
         EntityManager::ResetToDefaults();
@@ -97,11 +98,7 @@ protected:
         equips->m_dic.Add(5002, spe);
         CEquipTable::m_instance = equips;
         EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) {
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = id;
-            return t;
-        });
+        effecttest::InstallEffects({effecttest::Row(900)});
         Data().SelOnlyID(kWearer);
         stage::World& world = stage::World::GetInstance();
         Data().ShowHeroPhotoModel(world.CreateNode("photo"), world.CreateNode("photo_effect"));

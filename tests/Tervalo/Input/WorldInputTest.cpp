@@ -416,7 +416,7 @@ TEST_F(WorldInputTest, TheScriptEntryWalksWithoutTheTapChecks) {
 
 TEST_F(WorldInputTest, WithoutAPickTheAssetsOrARoleNothingHappens) {
     ShowId::Mouse_Show_Target_Effect = 999;  // not catalogued: the ring never loads
-    GameEffectMgr::SetTemplateSource(nullptr);
+    CEffectTable::ResetStatics();
     auto npc = Npc(500, 3.0f, 0.0f);
     CreaturePick(npc);
     EXPECT_NO_THROW({

@@ -40,6 +40,7 @@
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace crttest {
 
@@ -91,15 +92,10 @@ protected:
         ShowId::Mouse_Show_Target_EffectEnemy = kEnemyRing;
         DynModel(kMarkerEffectModel, "[]");
         GameEffectMgr::ResetInstance();
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-            if (id != CFingerMgr::kMoveMarkerEffectID) return nullptr;
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = id;
-            t->nResID = kMarkerEffectModel;
-            t->eLiveType = eELT_Time;
-            t->fLiveTime = 1.0f;
-            return t;
-        });
+        effecttest::InstallEffects({{{"m_nID", std::to_string(CFingerMgr::kMoveMarkerEffectID)},
+                                     {"m_nResID", std::to_string(kMarkerEffectModel)},
+                                     {"m_strLiveType", effecttest::kTimed},
+                                     {"m_fLiveTime", "1"}}});
         Role(0.0f, 0.0f);
         floor = Floor(0.0f);
         // The main camera 20 over the origin, looking straight down.
@@ -114,7 +110,7 @@ protected:
         GamePointMgr::GetInstance().CleanUp(true);
         GamePointMgr::ResetInstance();
         CFingerMgr::ResetInstance();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         GameData::ResetInstance();
         stage::PointerRouter::ResetInstance();

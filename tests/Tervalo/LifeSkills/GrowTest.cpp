@@ -32,6 +32,7 @@
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace {
 
@@ -65,19 +66,15 @@ protected:
         xml.m_nGanHanEffID = 74;
         xml.m_nDongWuEffID = 0;
         GameEffectMgr::ResetInstance();
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-            if (id < 71 || id > 75) return nullptr;
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = id;
-            t->nResID = kEffectModel;
-            return t;
-        });
+        effecttest::InstallEffects({effecttest::Row(71, kEffectModel), effecttest::Row(72, kEffectModel),
+                                    effecttest::Row(73, kEffectModel), effecttest::Row(74, kEffectModel),
+                                    effecttest::Row(75, kEffectModel)});
         GameLogicManager::ResetInstance();
     }
     void TearDown() override {
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         CGrowTable::m_instance = nullptr;
         CStringTable::m_instance = nullptr;

@@ -32,7 +32,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
-#include "tests/Tervalo/World/EffectTemplateRequests.h"
+#include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/UI/UICommonCell.h"
@@ -57,7 +58,6 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 
-using effecttest::TemplateRequests;
 
 using tablefixture::Cells;
 
@@ -82,6 +82,8 @@ protected:
         GameQuestMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
         GameEffectMgr::ResetInstance();
+        CEffectTable::ResetStatics();
+        EntityManager::ResetToDefaults();
         CAltarBuffTable::m_instance = nullptr;
         CDiamondTable::m_instance = nullptr;
         DataBlockFactoryManager::ResetInstance();
@@ -390,16 +392,17 @@ TEST_F(MainRoleStatusTest, AGainedBuffShowsItsTipAndBindsItsEffect) {
     Strings({{"256", "Gained: "}});
     Rows({{{"m_nID", "30"}, {"m_strName", "Glow"}, {"m_nClassIndex", "9"}, {"m_nKeepTimeOfStatus", "60"},
            {"m_nEffectID", "4401"}}});
-    const TemplateRequests effects;
+    effecttest::InstallEffects({effecttest::Row(4401)});
+    EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
     // The effect finds the role by its uid, as the player manager's master.
     mainroletest::Master(role->GetUid());
 
     role->AddBuffer(30);
     EXPECT_EQ(host->tips, std::vector<std::string>{"Gained: Glow"});
-    EXPECT_EQ(effects.asked, std::vector<std::uint32_t>{4401}) << "the effect binds to the role";
+    EXPECT_EQ(effecttest::Made(), std::vector<std::uint32_t>{4401}) << "the effect binds to the role";
     role->AddBuffer(10);
     EXPECT_EQ(host->tips.back(), "Gained: Vigour");
-    EXPECT_EQ(effects.asked.size(), 1u) << "a row without an effect binds none";
+    EXPECT_EQ(effecttest::Made().size(), 1u) << "a row without an effect binds none";
     role->ShowGetBufferTips(30, false);
     role->AddBuffer(99);
     EXPECT_EQ(host->tips.size(), 2u);

@@ -22,6 +22,7 @@
 #include "TervaloUtil/Tables/CStoryTable.h"
 #include "TervaloUtil/Tables/CStoryTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace crttest {
 namespace {
@@ -39,19 +40,15 @@ protected:
         EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
         DynModel(kStoryEffectModel, "[]");
         GameEffectMgr::ResetInstance();
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = id;
-            t->nResID = kStoryEffectModel;
-            return t;
-        });
+        effecttest::InstallEffects({effecttest::Row(60, kStoryEffectModel), effecttest::Row(61, kStoryEffectModel),
+                                    effecttest::Row(62, kStoryEffectModel)});
         target = std::make_shared<SceneAnimationLogicInterface>();
         SceneAnimCmdLogic::m_singleton = target;
     }
     void TearDown() override {
         SceneAnimCmdLogic::ResetStatics();
         GameSceneItemMgr::ResetStatics();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         CStoryTable::ResetStatics();
         CreatureTest::TearDown();

@@ -46,7 +46,11 @@ protected:
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
         GameMain::InstallWorldRows();
-        GameLaunch::Instance().SetCallbackSkin([this] { ++reports; });
+        // Counted on their way to the chain.
+        UIGameMainUI::LoadedReport() = [this] {
+            ++reports;
+            GameLaunch::Instance().OnUIInstantiateComplete();
+        };
     }
     void TearDown() override {
         GameLaunch::ResetStatics();

@@ -53,7 +53,10 @@ protected:
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
         GameMain::InstallWorldRows();
-        GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
+        UIGameMainUI::LoadedReport() = [&] {
+            ++reports;
+            GameLaunch::Instance().OnUIInstantiateComplete();
+        };
         main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
         ASSERT_NE(main, nullptr);
         auto tmpl = main->LoadAsset<stage::NodeTemplate>("ui_game_main");
@@ -86,7 +89,10 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     GameMain::FillTransitions();
     GameLaunch::InstallAnswers();
     GameMain::InstallWorldRows();
-    GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
+    UIGameMainUI::LoadedReport() = [&] {
+            ++reports;
+            GameLaunch::Instance().OnUIInstantiateComplete();
+        };
 
     auto main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
     ASSERT_NE(main, nullptr);

@@ -35,6 +35,7 @@
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace bossboxestest {
 namespace {
@@ -57,18 +58,14 @@ protected:
         StartScreens({"GameMain", "MessageTips"});
         tips = MessageTipsLogic::GetInstance();
         ASSERT_NE(tips, nullptr);
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-            if (id != kBossBoxEffect) return nullptr;
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = id;
-            t->nResID = 990000u;  // not catalogued: named by its description
-            t->strDesc = "boss boxes";
-            t->fLiveTime = 2.0f;
-            return t;
-        });
+        // Its model is not catalogued: the effect is named by its description.
+        effecttest::InstallEffects({{{"m_nID", std::to_string(kBossBoxEffect)},
+                                     {"m_nResID", "990000"},
+                                     {"m_strEffectDesc", "boss boxes"},
+                                     {"m_fLiveTime", "2"}}});
     }
     void TearDown() override {
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
         GameFixture::TearDown();
     }

@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
+#include "tests/Tervalo/World/EffectTableSupport.h"
 
 namespace {
 
@@ -28,23 +29,17 @@ protected:
         Bundle(30, eRT_Effect, R"("components": [{"type": "render.particles"}])");
         GameEffectMgr::ResetInstance();
         SingletonManager::GetInstance().AddSingleton("EffectMgr", &mgr());
-        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
-            if (id < 7 || id > 9) return nullptr;
-            auto t = std::make_unique<EffectData>();
-            t->nEffectID = id;
-            t->nResID = id == 7 ? 30u : 900u + id;  // 8 and 9: not catalogued, named by description
-            t->strDesc = id == 9 ? "b" : "a";
-            t->eLiveType = id == 7 ? eELT_Time : eELT_NULL;
-            t->fLiveTime = 2.0f;
-            t->uSoundID = id == 7 ? 40u : 0u;
-            return t;
-        });
+        // 8 and 9 are on models not catalogued: named by their description.
+        effecttest::InstallEffects({{{"m_nID", "7"}, {"m_nResID", "30"}, {"m_strEffectDesc", "a"},
+                                     {"m_strLiveType", effecttest::kTimed}, {"m_fLiveTime", "2"}, {"m_nsoundID", "40"}},
+                                    {{"m_nID", "8"}, {"m_nResID", "908"}, {"m_strEffectDesc", "a"}, {"m_fLiveTime", "2"}},
+                                    {{"m_nID", "9"}, {"m_nResID", "909"}, {"m_strEffectDesc", "b"}, {"m_fLiveTime", "2"}}});
     }
     void TearDown() override {
         for (const auto& [id, c] : creatures) c->Destroy();
         creatures.clear();
         GameMonsterMgr::ResetInstance();
-        GameEffectMgr::ResetSeams();
+        CEffectTable::ResetStatics();
         GameEffectMgr::ResetInstance();
         SoundWorldTest::TearDown();
     }

@@ -44,15 +44,12 @@ CASES = [
 
 
 class RowCheck(unittest.TestCase):
-    def tree(self, root, text, listed=()):
+    def tree(self, root, text):
         os.makedirs(os.path.join(root, "Tervalo", "X"))
-        os.makedirs(os.path.join(root, "tools", "layers"))
         with open(os.path.join(root, "Tervalo", "X", "Callback.h"), "w") as f:
             f.write(CALLBACK_H)
         with open(os.path.join(root, "Tervalo", "X", "Slots.cpp"), "w") as f:
             f.write(text)
-        with open(os.path.join(root, function_slots.ALLOWED_FILE), "w") as f:
-            f.write("# what is left\n" + "".join(line + "\n" for line in listed))
 
     def test_finds_exactly_the_process_wide_slots(self):
         for text, expected in CASES:
@@ -60,20 +57,21 @@ class RowCheck(unittest.TestCase):
                 self.tree(root, text)
                 self.assertEqual([s.name for s in function_slots.scan(root)], expected)
 
-    def test_refuses_an_unlisted_slot_and_a_stale_line(self):
+    def test_refuses_every_slot_and_no_list_lets_one_through(self):
         with tempfile.TemporaryDirectory() as root:
-            self.tree(root, "struct A { static Callback m_fn; };")
-            errors, _ = function_slots.check(root)
-            self.assertEqual(len(errors), 1)
+            self.tree(root, "struct A { static Callback m_fn; };\nstruct B { static Callback m_fn; };")
+            # A list of slots to let through, as the check once read, is ignored.
+            os.makedirs(os.path.join(root, "tools", "layers"))
+            with open(os.path.join(root, "tools", "layers", "function_slots.txt"), "w") as f:
+                f.write("Tervalo/X/Slots.cpp: A::m_fn\n")
+            errors = function_slots.check(root)
+            self.assertEqual(len(errors), 2)
             self.assertIn("Tervalo/X/Slots.cpp:1: A::m_fn: a process-wide std::function that is no row", errors[0])
+            self.assertIn("Tervalo/X/Slots.cpp:2: B::m_fn:", errors[1])
         with tempfile.TemporaryDirectory() as root:
-            self.tree(root, "struct A { static Callback m_fn; };", ["Tervalo/X/Slots.cpp: A::m_fn"])
-            self.assertEqual(function_slots.check(root), ([], 1))
-        with tempfile.TemporaryDirectory() as root:
-            self.tree(root, "struct A {};", ["Tervalo/X/Slots.cpp: A::m_fn"])
-            errors, _ = function_slots.check(root)
-            self.assertEqual(errors, [f"{function_slots.ALLOWED_FILE}:2: Tervalo/X/Slots.cpp: A::m_fn: "
-                                      "names no slot any more: remove the line"])
+            self.tree(root, "struct Rows { HubRow<void(int)> refresh{\"Rows.refresh\"}; };")
+            self.assertEqual(function_slots.check(root), [])
+            self.assertEqual(function_slots.main(["--root", root]), 0)
 
 
 if __name__ == "__main__":

@@ -49,13 +49,11 @@ class SArenaHeroInfo;
 namespace stage {
 class SceneNode;
 }
-class CBiology;
 
 class GameMain : public Singleton, public InstanceHolder<GameMain>, public GameStateKind {
 public:
     // It registers under its class name.
     static constexpr const char* kRegistryName = kMachineRegistryName;
-    // The time-out of an enter-world request: strictly more than 5 s.
     // The far clip plane of the main camera back at the login.
     static constexpr float kLoginFarClip = 300.0f;
     static constexpr const char* kLogoName = "GameLogo";

@@ -196,7 +196,8 @@ private:
     void NormalMode(float fDelta);
     void HalfRoamMode();
     void FullRoamMode();
-    // 4.3 to 4.6 of the lock mode with the yaw given in radians.
+    // The lock mode's placement round the followed point at its distance and
+    // pitch, with the yaw given in radians; skipped while all it reads stands.
     void PlaceOnSphere(float fYawRadians, float fDelta);
     stage::Placement* Transform() const;
     stage::Vector2 MouseDelta() const { return mouseDelta_; }

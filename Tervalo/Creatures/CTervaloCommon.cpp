@@ -6,6 +6,7 @@
 
 #include "Tervalo/GameState/GameState.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/runtime/CheckedNumber.h"
 #include "Tervalo/PlayerData/CTrapInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
 
@@ -43,9 +44,9 @@ std::uint64_t CTervaloCommon::CreateOnlyID(tEntity_Class eClass, bool bIsEntity,
 }
 
 std::uint16_t CTervaloCommon::GetChangeClientMove(float fSpeed) {
-    const float fClient = fSpeed * 200.0f * 300.0f / 500.0f;
-    if (!(fClient > 0.0f)) return 0;
-    return fClient >= 65535.0f ? std::uint16_t{65535} : static_cast<std::uint16_t>(fClient);
+    // Truncated; a negative or NaN speed is 0, one past the field's range
+    // is held at its largest value.
+    return stage::ClampFloatTo<std::uint16_t>(fSpeed * 200.0f * 300.0f / 500.0f);
 }
 
 void CTervaloCommon::GetAngleTo2D(float fAngle, float& x, float& y) {

@@ -94,8 +94,6 @@ void GameLogicManager::SetCallBackFunByCountDown() {
     ::Fight::SetCountDownFun([] { MapFights::GetInstance().CallBackByCountDown(); });
 }
 
-void GameLogicManager::UpdateOtherModel() { StationModels::GetInstance().UpdateOtherModel(); }
-
 bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 
 void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
@@ -104,7 +102,7 @@ void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
         m_Fight->Update(clock.Time(), clock.DeltaTime());
     }
     if (m_pAllUIDefines) m_pAllUIDefines->Update(fTime, fDTime);
-    UpdateOtherModel();
+    StationModels::GetInstance().UpdateOtherModel();
     UIEffectCtrl::StepShown(fTime);
 }
 

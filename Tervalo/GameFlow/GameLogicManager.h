@@ -92,8 +92,6 @@ public:
     ::Fight* RunningFight() const;
 
 private:
-    // The frame's station check (World's StationModels).
-    void UpdateOtherModel();
     // Never read, but kept: making them shuffles both decks from the shared
     // chance source, and every later draw of the start depends on that.
     CRandom m_RandValue100{100};

@@ -247,6 +247,8 @@ TEST_F(WorldCreaturesTest, ClientSpeedAndGroundDirections) {
     EXPECT_EQ(CTervaloCommon::GetChangeClientMove(5.0f), 600u);
     EXPECT_EQ(CTervaloCommon::GetChangeClientMove(0.004f), 0u);
     EXPECT_EQ(CTervaloCommon::GetChangeClientMove(-3.0f), 0u) << "no wrap for a negative speed";
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(1e9f), 65535u) << "held at the field's largest value";
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(std::nanf("")), 0u);
 
     float x = 9.0f;
     float y = 9.0f;

@@ -323,12 +323,21 @@ void CNpc::Update(float fTime, float fDeltaTime) {
         const stage::SceneNode* mark = m_taskEnt->GetObject();
         if (mark && mark->Layer() != kMarkLayer) m_taskEnt->SetLayer(kMarkLayer);
     }
-    if (m_pNpc && (CNpcTable::GetNPCType(m_pNpc->m_strNPCType) == eNpc_NPCType::eNPCType_PaTa || m_pNpc->IsSoloArena())) {
+    if (KindOfRow().bTowerFloor) {
         const stage::Vector3 p = GetPos();
         if (p.y < kTowerFloor) SetPos(stage::Vector3{p.x, kTowerFloor, p.z});
     }
     CheckTransport();
     if (!m_bIsTransport) CheckDialogItemShow();
+}
+
+const CNpc::RowKind& CNpc::KindOfRow() {
+    if (m_rowKind.row != m_pNpc) {
+        const bool bSolo = m_pNpc && m_pNpc->IsSoloArena();
+        const bool bTower = m_pNpc && CNpcTable::GetNPCType(m_pNpc->m_strNPCType) == eNpc_NPCType::eNPCType_PaTa;
+        m_rowKind = {m_pNpc, bTower || bSolo, bSolo};
+    }
+    return m_rowKind;
 }
 
 void CNpc::CheckNpc() {
@@ -338,7 +347,7 @@ void CNpc::CheckNpc() {
 void CNpc::CheckDialogItemShow() {
     if (!m_pNpc || m_pNpc->m_nBindBuildID > 0) return;
     float fRadius = static_cast<float>(CommonXML::Instance().m_nDialogRadius);
-    if (m_pNpc->IsSoloArena() && m_pNpc->m_fBodyScaleRate > 0.0f) fRadius *= m_pNpc->m_fBodyScaleRate;
+    if (KindOfRow().bSoloArena && m_pNpc->m_fBodyScaleRate > 0.0f) fRadius *= m_pNpc->m_fBodyScaleRate;
     const std::shared_ptr<CBiology> role = MainRole();
     if (!role) return;
     const stage::Vector3 p = GetPos();

@@ -130,6 +130,19 @@ public:
     bool m_bFirstEnter = false;
 
 private:
+    // What the row's kind text says, read once a row: the text is looked up
+    // among the table's kind names, which the frame need not repeat. The
+    // row is held, so a row made anew after a table reload is never taken
+    // for the one the answers were read from.
+    struct RowKind {
+        std::shared_ptr<const CNpcPair> row;
+        bool bTowerFloor = false;  // a tower or solo-arena NPC stands on the floor
+        bool bSoloArena = false;
+    };
+    const RowKind& KindOfRow();
+
+    RowKind m_rowKind;
+
     // The main role within the transport radius, in a game state with
     // transport points; false without a main role.
     bool RoleInTransportRange(bool& bInState);

@@ -37,6 +37,7 @@ GameItemMgr::ItemPtr GameItemMgr::Create(std::uint64_t uId, std::uint16_t uItemI
         // Its first state is then renewed rather than made in the frame it first runs.
         ObjectState::PrepareFirstState(item);
         m_dicItem.Add(uId, std::move(item));
+        RegistryChanged();
     }
     return Get(uId);
 }
@@ -75,16 +76,31 @@ void GameItemMgr::RemoveItem(const ItemPtr& item) {
 
 void GameItemMgr::RemoveItem(std::uint64_t uId) { RemoveItem(Get(uId)); }
 
+void GameItemMgr::RegistryChanged() {
+    m_bWalkStale = true;
+    // Outside a walk the kept list lets go at once, so an item lives no
+    // longer than its entry; within one it holds them to the walk's end.
+    if (!m_bWalking) m_walk.clear();
+}
+
 void GameItemMgr::Update(float fTime, float fDeltaTime) {
-    Snapshot(m_dicItem, m_walk);
+    // The walk holds the items as they stood at its start (an item's update
+    // may change the map); it is listed again only after the map changed.
+    if (m_bWalkStale) {
+        Snapshot(m_dicItem, m_walk);
+        m_bWalkStale = false;
+    }
+    m_bWalking = true;
     for (const ItemPtr& item : m_walk) {
         item->Update(fTime, fDeltaTime);
         if (item->Killed()) bekills.push_back(item);
     }
-    m_walk.clear();
+    m_bWalking = false;
+    if (m_bWalkStale) m_walk.clear();
     for (const ItemPtr& item : bekills) {
         item->Destroy();
         m_dicItem.Remove(item->GetUid());
+        RegistryChanged();
     }
     bekills.clear();
 }
@@ -94,6 +110,7 @@ void GameItemMgr::ClearBossDropBox() {
         if (!item->IsBossDropBoxItem() || item->GetUid() == 0) continue;
         item->Destroy();
         m_dicItem.Remove(item->GetUid());
+        RegistryChanged();
     }
 }
 
@@ -149,6 +166,7 @@ void GameItemMgr::CheckBossDropItem() {
 void GameItemMgr::CleanUp(bool) {
     for (const ItemPtr& item : Snapshot(m_dicItem)) item->Destroy();
     m_dicItem.Clear();
+    RegistryChanged();
     m_dicMapPointInfo.Clear();
     bekills.clear();
 }

@@ -61,8 +61,14 @@ public:
     static bool RemoveSceneDropPoint(std::uint64_t uOnlyID);
 
 private:
+    // After every change of the map: the next walk lists it again.
+    void RegistryChanged();
+
     std::list<ItemPtr> bekills;
     stage::OrderedMap<std::uint64_t, ItemPtr> m_dicItem;
     stage::OrderedMap<std::int32_t, ItemPtr> m_dicMapPointInfo;
+    // The frame's walk, kept from frame to frame while the map stands.
     std::vector<ItemPtr> m_walk;
+    bool m_bWalkStale = true;
+    bool m_bWalking = false;
 };

@@ -65,11 +65,14 @@ GameMonsterMgr::MonsterPtr GameMonsterMgr::Create(tEntity_Class classId, tEntity
     // Its first state is then renewed rather than made in the frame it first runs.
     ObjectState::PrepareFirstState(monster);
     m_dicMonster.Add(uId, monster);
+    m_bPassListStale = true;
     return monster;
 }
 
 bool GameMonsterMgr::Register(const MonsterPtr& monster) {
-    return monster && m_dicMonster.TryAdd(monster->GetUid(), MonsterPtr(monster));
+    if (!monster || !m_dicMonster.TryAdd(monster->GetUid(), MonsterPtr(monster))) return false;
+    m_bPassListStale = true;
+    return true;
 }
 
 GameMonsterMgr::MonsterPtr GameMonsterMgr::Get(std::uint64_t uId) const {
@@ -167,14 +170,19 @@ std::vector<GameMonsterMgr::MonsterPtr>& GameMonsterMgr::Snapshot() {
 }
 
 std::vector<CMonster*>& GameMonsterMgr::BeginPass(const stage::Vector3* hudFrom) {
-    m_passList.clear();
-    // The head-top check rides on the walk that lists the pass (every
-    // monster's before any one's update, as a walk of its own would).
-    const float limit = fRadiaus * fRadiaus;
-    for (const auto& [uid, monster] : m_dicMonster) {
-        if (!monster) continue;
-        if (hudFrom) ShowHUDNear(*monster, *hudFrom, limit);
-        m_passList.push_back(monster.get());
+    // The list is made again only after the registry changed; otherwise it
+    // is the registry's monsters in its order, as a fresh listing would be.
+    if (m_bPassListStale) {
+        m_passList.clear();
+        for (const auto& [uid, monster] : m_dicMonster) {
+            if (monster) m_passList.push_back(monster.get());
+        }
+        m_bPassListStale = false;
+    }
+    // Every monster's head-top check before any one's update.
+    if (hudFrom) {
+        const float limit = fRadiaus * fRadiaus;
+        for (CMonster* monster : m_passList) ShowHUDNear(*monster, *hudFrom, limit);
     }
     m_bWalking = true;
     return m_passList;
@@ -182,7 +190,8 @@ std::vector<CMonster*>& GameMonsterMgr::BeginPass(const stage::Vector3* hudFrom)
 
 void GameMonsterMgr::EndPass() {
     m_bWalking = false;
-    m_passList.clear();
+    // What left the registry during the pass was kept alive for it alone.
+    if (m_bPassListStale) m_passList.clear();
     m_passKept.clear();
 }
 
@@ -221,6 +230,8 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
         m_dicMonster.Remove(monster->GetUid());
         m_dicTransport.Remove(monster->GetUid());
     }
+    m_bPassListStale = true;
+    m_passList.clear();
     bekills.clear();
 }
 
@@ -238,6 +249,8 @@ void GameMonsterMgr::CleanUp(bool /*bNative*/) {
         if (monster && m_bWalking) m_passKept.push_back(monster);
     }
     m_dicMonster.Clear();
+    m_bPassListStale = true;
+    if (!m_bWalking) m_passList.clear();
     m_dicTransport.Clear();
     m_dicMapPointInfo.Clear();
     m_nCreateRef = 0;

@@ -160,7 +160,10 @@ private:
     bool sbHide = false;
     std::vector<MonsterPtr> bekills;
     std::vector<MonsterPtr> beUpdates;
+    // Kept from frame to frame while the registry stands: every change of
+    // m_dicMonster marks it stale, and a stale list is never walked.
     std::vector<CMonster*> m_passList;
+    bool m_bPassListStale = true;
     std::vector<MonsterPtr> m_passKept;
     bool m_bWalking = false;
     Registry m_dicMonster;

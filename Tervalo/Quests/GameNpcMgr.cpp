@@ -195,6 +195,7 @@ std::shared_ptr<CNpc> GameNpcMgr::Create(std::int32_t /*typeId*/, std::uint64_t 
     // Its first state is then renewed rather than made in the frame it first runs.
     ObjectState::PrepareFirstState(npc);
     m_dicNpc.Add(std::uint64_t(uId), std::shared_ptr<CNpc>(npc));
+    RegistryChanged();
     return npc;
 }
 
@@ -216,7 +217,9 @@ std::uint64_t GameNpcMgr::CreateNpc(std::int32_t nNpcID, float x, float z, float
 }
 
 bool GameNpcMgr::Register(const std::shared_ptr<CNpc>& npc) {
-    return npc && m_dicNpc.TryAdd(npc->GetUid(), std::shared_ptr<CNpc>(npc));
+    if (!npc || !m_dicNpc.TryAdd(npc->GetUid(), std::shared_ptr<CNpc>(npc))) return false;
+    RegistryChanged();
+    return true;
 }
 
 std::shared_ptr<CNpc> GameNpcMgr::Get(std::uint64_t uId) const {
@@ -240,19 +243,35 @@ void GameNpcMgr::RemoveNpc(const std::shared_ptr<CNpc>& npc) {
 void GameNpcMgr::Update(float fTime, float fElsp) {
     if (m_dicNpc.Empty()) return;
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) UpdateHUDVisible(role->GetPos(), fRadiaus);
-    for (const auto& [uid, npc] : m_dicNpc) beUpdates.push_back(npc);
+    // The walk holds the NPCs as they stood at its start: what an update
+    // adds or removes meanwhile takes effect for the next frame.
+    if (m_bPassStale) {
+        beUpdates.clear();
+        for (const auto& [uid, npc] : m_dicNpc) beUpdates.push_back(npc);
+        m_bPassStale = false;
+    }
+    m_bWalking = true;
     for (const std::shared_ptr<CNpc>& npc : beUpdates) {
         if (npc->GetEntity() && npc->IsBiologyNotified()) npc->Update(fTime, fElsp);
         if (npc->Killed()) beKills.push_back(npc);
     }
-    beUpdates.clear();
+    m_bWalking = false;
+    if (m_bPassStale) beUpdates.clear();
     for (const std::shared_ptr<CNpc>& npc : beKills) {
         if (!m_dicNpc.ContainsKey(npc->GetUid())) continue;
         npc->Destroy();
         m_dicNpc.Remove(npc->GetUid());
+        RegistryChanged();
     }
     beKills.clear();
     OnChangeTaskState();
+}
+
+void GameNpcMgr::RegistryChanged() {
+    m_bPassStale = true;
+    // Outside a walk the kept list lets go at once, so an NPC lives no
+    // longer than its entry; within one it holds them to the walk's end.
+    if (!m_bWalking) beUpdates.clear();
 }
 
 void GameNpcMgr::UpdateHUDVisible(const stage::Vector3& vCheckPos, float fRadius) {
@@ -278,6 +297,7 @@ void GameNpcMgr::SetHide(bool bHide) {
 void GameNpcMgr::CleanUp(bool /*bNative*/) {
     for (const auto& [uid, npc] : m_dicNpc) npc->Destroy();
     m_dicNpc.Clear();
+    RegistryChanged();
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
 }
 

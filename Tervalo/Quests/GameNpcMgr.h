@@ -160,10 +160,15 @@ private:
     void OpSecretShop(const CNpcOperatePair& row, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc);
     // The NPC's element removed from the map, or a log line without an NPC.
     void RemoveElement(const std::shared_ptr<CNpc>& pNpc, const char* at);
+    // After every change of the registry: the next walk lists it again.
+    void RegistryChanged();
 
     bool sbHide = false;
     std::vector<std::shared_ptr<CNpc>> beKills;
+    // The frame's walk, kept from frame to frame while the registry stands.
     std::vector<std::shared_ptr<CNpc>> beUpdates;
+    bool m_bPassStale = true;
+    bool m_bWalking = false;
     stage::OrderedMap<std::uint64_t, std::shared_ptr<CNpc>> m_dicNpc;
     std::int32_t m_nTmpTaskID = 0;
     stage::OrderedMap<std::int32_t, std::shared_ptr<CNpc>> m_dicMapPointInfo;

@@ -4,6 +4,8 @@
 
 #include "MonsterTestSupport.h"
 
+#include <utility>
+
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Messages/Msg_C_S_ReqUpdateMonster.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -130,6 +132,68 @@ TEST_F(GameMonsterMgrTest, ACleanUpFromAMonsterUpdateFinishesThePassOnTheMonster
         }
     }
     Mgr().UpdateAfter(0.0f, 0.1f);
+}
+
+// A monster that records its updates in a shared log and, once armed,
+// registers another one from its own update.
+struct LoggedMonster : CMonster {
+    LoggedMonster(std::uint64_t uid, std::vector<std::uint64_t>& seen)
+        : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, uid, false), log(seen) {}
+    void Update(float, float) override {
+        log.push_back(GetUid());
+        if (spawn) {
+            EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(std::exchange(spawn, nullptr)));
+        }
+    }
+    std::vector<std::uint64_t>& log;
+    std::shared_ptr<CMonster> spawn;
+};
+
+TEST_F(GameMonsterMgrTest, TheKeptPassListFollowsEveryChangeOfTheRegistryInItsOrder) {
+    std::vector<std::uint64_t> log;
+    const auto made = [&](std::uint64_t uid, float x) {
+        auto m = std::make_shared<LoggedMonster>(uid, log);
+        m->MonsterID(1);
+        if (!monsters->GetMonsterPair(1)) Row(1);
+        m->m_ent = Shared(Make(kPlainModel, {x, 0.0f, 0.0f}));
+        EXPECT_TRUE(m->InitConfigureAndChangeModel());
+        return m;
+    };
+    const auto frame = [&] {
+        log.clear();
+        Mgr().Update(0.0f, 0.1f);
+        return log;
+    };
+    auto a = made(51, 10.0f);
+    ASSERT_TRUE(Mgr().Register(a));
+    EXPECT_EQ(frame(), (std::vector<std::uint64_t>{51}));
+    auto b = made(52, 20.0f);
+    ASSERT_TRUE(Mgr().Register(b));
+    EXPECT_FALSE(Mgr().Register(b)) << "a registered uid changes nothing";
+    EXPECT_EQ(frame(), (std::vector<std::uint64_t>{51, 52})) << "registered between frames: walked the next one";
+
+    // Registered from an update: not walked by the pass that made it.
+    a->spawn = made(53, 30.0f);
+    EXPECT_EQ(frame(), (std::vector<std::uint64_t>{51, 52}));
+    EXPECT_EQ(frame(), (std::vector<std::uint64_t>{51, 52, 53}));
+
+    // A killed monster leaves the walk after the pass that kills it.
+    Mgr().RemoveMonster(b);
+    EXPECT_EQ(frame(), (std::vector<std::uint64_t>{51, 52, 53})) << "the killing pass still walks it";
+    EXPECT_EQ(frame(), (std::vector<std::uint64_t>{51, 53}));
+    // A monster registered next walks where the registry lists it (its
+    // freed slot), and the plates' check reads the list too.
+    Role(0.0f, 0.0f);
+    auto near = made(54, 1.0f);
+    near->m_bShowHUD = false;
+    ASSERT_TRUE(Mgr().Register(near));
+    std::vector<std::uint64_t> listed;
+    for (const auto& [uid, monster] : Mgr().MonsterMgr()) listed.push_back(uid);
+    EXPECT_EQ(frame(), listed);
+    EXPECT_TRUE(near->m_bShowHUD);
+
+    Mgr().CleanUp(false);
+    EXPECT_EQ(frame(), (std::vector<std::uint64_t>{}));
 }
 
 TEST_F(GameMonsterMgrTest, PlatesSwitchOnStrictlyInsideTheRadiusAndStayOn) {

@@ -101,6 +101,22 @@ TEST_F(GroundItemsTest, ABoxWithRoomGoesAndATakenItemLeavesBothManagers) {
     EXPECT_EQ(box->GetEntity(), nullptr);
 }
 
+TEST_F(GroundItemsTest, AnItemDroppedAfterAFrameIsWalkedTheNextOneAndALeftOneGoes) {
+    Role(0.0f, 0.0f);
+    auto far = Drop(70, 9.0f, 9.0f);
+    Frame();
+    auto near = Drop(71, 0.0f, 0.0f);
+    Frame();
+    EXPECT_TRUE(near->IsSend()) << "walked in the first frame after its drop";
+    near->OnMsgExitMySight(false);
+    Frame();
+    EXPECT_EQ(GameItemMgr::GetInstance().Get(71), nullptr);
+    EXPECT_EQ(near->GetEntity(), nullptr);
+    Frame();
+    EXPECT_NE(GameItemMgr::GetInstance().Get(70), nullptr);
+    EXPECT_EQ(GameItemMgr::GetInstance().Count(), 1);
+}
+
 TEST_F(GroundItemsTest, OnlyTheOwnerTakesASingleOwnerItem) {
     Role(0.0f, 0.0f);
     GameDropItemMgr& drops = GameDropItemMgr::GetInstance();

@@ -340,6 +340,16 @@ TEST_F(NpcTest, TowerAndArenaNpcsStandNoLowerThanTheFloor) {
         Frame(npc);
         EXPECT_EQ(npc->GetPos(), (stage::Vector3{4.0f, c.after, 6.0f})) << c.row << " at " << c.y;
     }
+    // The kind follows the row the NPC holds now, not the one it was read from.
+    auto npc = Npc(kTower, {4.0f, 10.0f, 6.0f});
+    Frame(npc);
+    npc->m_pNpc = CNpcTable::Instance()->GetNpcPair(kPlain);
+    npc->SetPos({4.0f, 10.0f, 6.0f});
+    Frame(npc);
+    EXPECT_EQ(npc->GetPos().y, 10.0f) << "a plain row stands where it is";
+    npc->m_pNpc = CNpcTable::Instance()->GetNpcPair(kSolo);
+    Frame(npc);
+    EXPECT_EQ(npc->GetPos().y, 12.0f);
 }
 
 TEST_F(NpcTest, HidingHidesTheModelAndMarkAndShowingResumesTheState) {

@@ -167,6 +167,64 @@ TEST_F(NpcMgrTest, AnNpcKilledDuringThePassLeavesAfterItAndIsDestroyedOnce) {
     EXPECT_EQ(Mgr().GetNpcCount(), 0);
 }
 
+// An NPC that counts its updates and, once armed, registers another one
+// from its own update.
+struct SpawningNpc : CNpc {
+    using CNpc::CNpc;
+    void Update(float, float) override {
+        ++updates;
+        if (spawn) {
+            ASSERT_TRUE(GameNpcMgr::GetInstance().Register(spawn));
+            spawn = nullptr;
+        }
+    }
+    int updates = 0;
+    std::shared_ptr<CNpc> spawn;
+};
+
+TEST_F(NpcMgrTest, TheKeptWalkFollowsEveryChangeOfTheRegistry) {
+    const auto made = [](std::uint64_t uid) {
+        auto npc = std::make_shared<SpawningNpc>(uid, false);
+        npc->NpcID(20);
+        EXPECT_TRUE(npc->InitConfigureAndChangeModel());
+        return npc;
+    };
+    auto first = made(810);
+    ASSERT_TRUE(Mgr().Register(first));
+    Deliver();
+    Mgr().Update(1.0f, 0.1f);
+    EXPECT_EQ(first->updates, 1);
+
+    // Registered between frames: walked the very next frame, after the first.
+    auto second = made(811);
+    ASSERT_TRUE(Mgr().Register(second));
+    Deliver();
+    Mgr().Update(1.1f, 0.1f);
+    EXPECT_EQ(first->updates, 2);
+    EXPECT_EQ(second->updates, 1);
+
+    // Registered from an update: the pass that made it does not walk it.
+    auto third = made(812);
+    Deliver();
+    first->spawn = third;
+    Mgr().Update(1.2f, 0.1f);
+    EXPECT_EQ(third->updates, 0);
+    Mgr().Update(1.3f, 0.1f);
+    EXPECT_EQ(third->updates, 1);
+
+    // A removed NPC leaves the walk after the pass that removes it.
+    Mgr().RemoveNpc(811);
+    Mgr().Update(1.4f, 0.1f);
+    EXPECT_EQ(second->updates, 4) << "the removing pass still walks it";
+    Mgr().Update(1.5f, 0.1f);
+    EXPECT_EQ(second->updates, 4);
+    EXPECT_EQ(first->updates, 6);
+    Mgr().CleanUp(false);
+    Mgr().Update(1.6f, 0.1f);
+    EXPECT_EQ(first->updates, 6) << "nothing left to walk";
+    EXPECT_EQ(third->updates, 3);
+}
+
 TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
     GameMain& main = GameMain::GetInstance();
     const std::shared_ptr<CNpc> made = Mgr().Create(tEntity_Class_Npc, 900, true);

@@ -312,21 +312,17 @@ std::int64_t GameMonsterMgr::ReadyFightNow() {
     return *m_passNow;
 }
 
-stage::Vector3 GameMonsterMgr::MainRolePos(CBiology& main) {
+stage::Vector3 GameMonsterMgr::ReadMainRolePos(CBiology& main) {
     if (!m_bInPass) return main.GetPos();
-    if (m_passMainRole != &main) {
-        m_passMainPos = main.GetPos();
-        m_passMainRole = &main;
-    }
+    m_passMainPos = main.GetPos();
+    m_passMainRole = &main;
     return m_passMainPos;
 }
 
-CMainRole* GameMonsterMgr::PassMainRole() {
+CMainRole* GameMonsterMgr::FindPassMainRole() {
     if (!m_bInPass) return LocalRole();
-    if (!m_bPassMasterKnown) {
-        m_passMaster = LocalRole();
-        m_bPassMasterKnown = true;
-    }
+    m_passMaster = LocalRole();
+    m_bPassMasterKnown = true;
     return m_passMaster;
 }
 
@@ -338,13 +334,11 @@ void GameMonsterMgr::ForgetMainRolePos() {
     CBiology::PlatePass::Forget();
 }
 
-bool GameMonsterMgr::PassTriggerGate(float& fRadius) {
-    if (!m_bInPass || !m_bPassGateKnown) {
-        float radius = 0.0f;
-        m_passTriggerRadius.reset();
-        if (CMonster::TriggerGate(radius)) m_passTriggerRadius = radius;
-        m_bPassGateKnown = m_bInPass;
-    }
+bool GameMonsterMgr::WorkOutTriggerGate(float& fRadius) {
+    float radius = 0.0f;
+    m_passTriggerRadius.reset();
+    if (CMonster::TriggerGate(radius)) m_passTriggerRadius = radius;
+    m_bPassGateKnown = m_bInPass;
     if (!m_passTriggerRadius) return false;
     fRadius = *m_passTriggerRadius;
     return true;

@@ -111,17 +111,26 @@ public:
     // reads it for the plates, and again after ForgetMainRolePos (a monster
     // that came close starts what may move the role); outside a pass it is
     // read afresh.
-    stage::Vector3 MainRolePos(CBiology& main);
+    // Within a pass the kept answers are read in line: every monster of the
+    // pass asks all three.
+    stage::Vector3 MainRolePos(CBiology& main) {
+        return m_bInPass && m_passMainRole == &main ? m_passMainPos : ReadMainRolePos(main);
+    }
     // The main role as the proximity check finds it: within a pass looked up
     // once (and again after ForgetMainRolePos), outside a pass afresh.
-    CMainRole* PassMainRole();
+    CMainRole* PassMainRole() { return m_bInPass && m_bPassMasterKnown ? m_passMaster : FindPassMainRole(); }
     // Also forgets the cameras' views the pass's plates share and the
     // proximity trigger's gate.
     void ForgetMainRolePos();
     // Whether a monster's approach may start anything now, and within what
     // radius (CMonster::TriggerGate): within a pass worked out once (and
     // again after ForgetMainRolePos), outside a pass afresh.
-    bool PassTriggerGate(float& fRadius);
+    bool PassTriggerGate(float& fRadius) {
+        if (!m_bInPass || !m_bPassGateKnown) return WorkOutTriggerGate(fRadius);
+        if (!m_passTriggerRadius) return false;
+        fRadius = *m_passTriggerRadius;
+        return true;
+    }
 
     std::int32_t CreateRef() const { return m_nCreateRef; }
     void CreateRef(std::int32_t n) { m_nCreateRef = n; }
@@ -148,6 +157,11 @@ private:
     // when the table lacks it.
     MonsterPtr NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild);
     std::vector<MonsterPtr>& Snapshot();
+    // The out-of-line halves of the pass's kept answers: read (and, within
+    // a pass, kept) afresh.
+    stage::Vector3 ReadMainRolePos(CBiology& main);
+    CMainRole* FindPassMainRole();
+    bool WorkOutTriggerGate(float& fRadius);
     // The frame's passes walk the monsters as they stood at the pass's start
     // by plain pointer, which costs no count of owners per monster; what the
     // pass drops from the registry meanwhile (a clean-up from a monster's

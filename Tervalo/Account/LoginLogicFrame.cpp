@@ -54,9 +54,10 @@ void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
 }
 
 bool LoginLogic::HasFrameWorkLeft() {
+    // The screen's own fields first: a shown screen asks nothing of the net.
     return m_fStartLoginTime >= 0.0f || m_fMiniGameWaitLoginTime >= 0.0f || m_fLogOutTime > 0.0f ||
-           m_bNeedCheckCloseNet || m_bMiniGameWaitLogin || m_bButtonsHeld || LoginNet::GetInstance().HasFrameWaits() ||
-           IsShow();
+           m_bNeedCheckCloseNet || m_bMiniGameWaitLogin || m_bButtonsHeld || IsShow() ||
+           LoginNet::GetInstance().HasFrameWaits();
 }
 
 void LoginLogic::HoldButtons() {

@@ -250,6 +250,7 @@ void LoginLogic::FCMTipCallBack(bool /*bPress*/) {
     }
     m_bMiniGameWaitLogin = true;
     m_fMiniGameWaitLoginTime = 0.0f;
+    SetFrameWork(true);
     SetUIVisable(eUI_Waiting, true);
     DebugCustom::Log("====FCMTipCallBack, wait login");
 }

@@ -152,7 +152,13 @@ public:
         m_strUpdateText = strText;
     }
     // Request 3 follows once connection 0 has closed (the typed login).
-    void SetNeedCheckCloseNet(bool bNeed) { m_bNeedCheckCloseNet = bNeed; }
+    void SetNeedCheckCloseNet(bool bNeed) {
+        m_bNeedCheckCloseNet = bNeed;
+        if (bNeed) SetFrameWork(true);
+    }
+    // Brings the screen's frame back: a wait of the login (its timer, the
+    // log-in server's list, a transfer, a state of the account) started.
+    static void WakeFrame();
 
     // The login timer: kTimerStopped, or the seconds since the login step started.
     float m_fStartLoginTime = kTimerStopped;
@@ -194,6 +200,11 @@ private:
     static constexpr int kTextSettingsLost = 90010;
     void FillInputs(const std::string& strAccount, const std::string& strPassword);
     bool UpdateTimers(float fDTime);
+    void UpdateWaits(float fDTime);
+    // Whether a frame can still act: a wait runs, the screen shows (its
+    // buttons' re-enable ticks), or a button is off until that re-enable.
+    bool HasFrameWorkLeft();
+    void HoldButtons();
     static float Now();
     // The registered screen, shown or hidden (the waiting overlay, the entry screen).
     static void SetUIVisable(eAllUIs uiType, bool bVisible);
@@ -209,4 +220,6 @@ private:
     std::int32_t m_nEnterServerID = 0;
     std::string m_strLastAccount;
     float LastLoginClickTime = 0.0f;
+    // A login button was switched off and the re-enable has not run since.
+    bool m_bButtonsHeld = false;
 };

@@ -42,7 +42,30 @@ constexpr const char* kTestPasswordKey = "TapTestPassword";
 
 }  // namespace
 
+void LoginLogic::WakeFrame() {
+    if (LoginLogic* screen = GetInstance()) screen->SetFrameWork(true);
+}
+
+// Hidden, with no wait left and the buttons on again, a frame would change
+// nothing: the screen leaves the pass until a wait starts or it shows.
 void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
+    UpdateWaits(fDTime);
+    if (!HasFrameWorkLeft()) SetFrameWork(false);
+}
+
+bool LoginLogic::HasFrameWorkLeft() {
+    // The screen's own fields first: a shown screen asks nothing of the net.
+    return m_fStartLoginTime >= 0.0f || m_fMiniGameWaitLoginTime >= 0.0f || m_fLogOutTime > 0.0f ||
+           m_bNeedCheckCloseNet || m_bMiniGameWaitLogin || m_bButtonsHeld || IsShow() ||
+           LoginNet::GetInstance().HasFrameWaits();
+}
+
+void LoginLogic::HoldButtons() {
+    m_bButtonsHeld = true;
+    SetFrameWork(true);
+}
+
+void LoginLogic::UpdateWaits(float fDTime) {
     if (!UpdateTimers(fDTime)) return;
     LoginNet& net = LoginNet::GetInstance();
     net.UpdateTransferWait(fDTime);
@@ -95,6 +118,7 @@ bool LoginLogic::UpdateTimers(float fDTime) {
         SetTapTapEnterOKBtnEnable(true);
         SetEnterOKBtnEnable(true);
         LastLoginClickTime = Now();
+        m_bButtonsHeld = false;
     }
     return true;
 }
@@ -126,6 +150,7 @@ void LoginLogic::LogOut() {
     LoginNet::GetInstance().CloseNetwork();
     m_fLogOutTime = kLogOutDelay;
     LoginNet::GetInstance().m_eCurState = eCS_LogOut;
+    SetFrameWork(true);
 }
 
 void LoginLogic::LogOut2() {
@@ -203,6 +228,7 @@ void LoginLogic::OnTapTapLoginClick(stage::SceneNode*) {
     }
     TapTapLogin = true;
     SetTapTapEnterOKBtnEnable(false);
+    HoldButtons();
     LastLoginClickTime = Now();
     if (stage::AppInfo::GetInstance().IsEditor()) {
         TapInfo.Account = GetDictConfigValue(kTestAccountKey);

@@ -78,6 +78,7 @@ bool LoginLogic::TryLogin(const std::string& strUseName, const std::string& strP
         return false;
     }
     SetEnterOKBtnEnable(false);
+    HoldButtons();
     SaveData(strUseName, strPassword);
     LoginNet::GetInstance().ReqLoginNew(strUseName, strPassword);
     return true;

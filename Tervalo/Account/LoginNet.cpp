@@ -97,6 +97,7 @@ void StartLoginTimer() {
     if (screen == nullptr) return;
     screen->m_fStartLoginTime = 0.0f;
     screen->m_bEnterWorld = false;
+    LoginLogic::WakeFrame();
 }
 
 // Stops the login screen's timer, where the screen is made.
@@ -251,6 +252,7 @@ void LoginNet::ReqChangeAccount(std::int64_t lOnlyID) {
     std::unique_ptr<Msg_C_S_ChangeAccount> msg = Make<Msg_C_S_ChangeAccount>();
     if (!msg) return;
     m_eCurState = eCS_ChangeAccount;
+    LoginLogic::WakeFrame();
     msg->lOnlyID = lOnlyID;
     msg->strAccount = m_strTmpAccount;
     msg->strPassWord = m_strTmpPass;
@@ -368,6 +370,7 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
     LogicCommonNet::IsLock(false);
     DebugCustom::Log("OnMsgAckPlayerData 2 ");
     m_fTransferWait = 0.0f;
+    LoginLogic::WakeFrame();
     const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
         m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;
@@ -388,6 +391,7 @@ void LoginNet::OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg) {
     LogicCommonNet::IsLock(false);
     DebugCustom::Log("OnMsgAckPlayerData 2 ");
     m_fTransferWait = 0.0f;
+    LoginLogic::WakeFrame();
     const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
         m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;

@@ -65,6 +65,9 @@ public:
     // no chunk for kTransferStall seconds (the login result stopped the
     // login's time-out before it) logs once which bytes never came.
     void UpdateTransferWait(float fDTime);
+    // A wait the login screen's frame serves: a stalled-transfer watch, a
+    // state other than normal, a step held for the server list.
+    bool HasFrameWaits() const;
     static constexpr float kTransferStall = 20.0f;
     // The last connection went to another server than the selected one.
     bool IsNeedReConnectNetWork() const;

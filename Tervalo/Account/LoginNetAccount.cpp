@@ -47,6 +47,7 @@ bool LoginNet::WaitForServerList(std::function<void()> step) {
     if (list.NetServerListPending()) {
         if (!m_heldForServerList) DebugCustom::Log("LoginNet: the login waits for the login server's list");
         m_heldForServerList = std::move(step);
+        LoginLogic::WakeFrame();
         return true;
     }
     if (!list.NetServerListFailed()) return false;
@@ -67,6 +68,12 @@ void LoginNet::UpdateServerListWait() {
         return;
     }
     step();
+}
+
+bool LoginNet::HasFrameWaits() const {
+    const CClientData& data = m_pServerCharData;
+    const bool transfer = data.m_nIndex >= 0 && !data.IsComplete() && m_fTransferWait >= 0.0f;
+    return transfer || m_eCurState != eCS_Normal || m_heldForServerList != nullptr;
 }
 
 void LoginNet::UpdateTransferWait(float fDTime) {

@@ -51,6 +51,7 @@ std::vector<std::string>* TLColliderHost::PlayedCutScenes() {
 std::int32_t TLColliderHost::GuideQuestState() { return GuideData::GetInstance().GetGuildQuestID(); }
 void TLColliderHost::LoadCut(const std::string& name) { CutSceneMgr::GetInstance().LoadCut(name, true); }
 bool TLColliderHost::IsCutPlaying(const std::string& name) { return CutSceneMgr::GetInstance().IsPlaying(name); }
+bool TLColliderHost::IsCutLoaded(const std::string& name) { return CutSceneMgr::GetInstance().CutLoaded(name); }
 bool TLColliderHost::IsNeedCheckBtnPos() { return LogicCommon::Instance().IsNeedCheckBtnPos(); }
 void TLColliderHost::PlayPressSound() { GameSound::PlaySound(kPressSound, nullptr, false, 1.0f); }
 
@@ -95,28 +96,39 @@ void TLCollider::OnTriggerEnter(stage::SceneNode& /*other*/) {
         return;
     }
     host.LoadCut(name);
+    // Every live zone may wait for this cut scene (two zones may name one).
+    for (TLCollider* zone : stage::World::GetInstance().FindComponents<TLCollider>()) zone->SetFrameWork(true);
+    SetFrameWork(true);
 }
 
-std::string TLCollider::PlayingCutName() {
+const std::string* TLCollider::PlayingCutName() {
     TLColliderHost& host = TLColliderHost::Get();
-    if (m_strMaleCutPlay.empty() || m_strFemaleCutPlay.empty() || !host.HasMainRole()) return {};
-    std::string name = GetCutPlayName(host.MainRoleSex());
-    if (name.empty() || !host.IsCutPlaying(name)) return {};
+    if (m_strMaleCutPlay.empty() || m_strFemaleCutPlay.empty() || !host.HasMainRole()) return nullptr;
+    const std::int32_t sex = host.MainRoleSex();
+    const std::string* name = sex == 0 ? &m_strMaleCutPlay : sex == 1 ? &m_strFemaleCutPlay : nullptr;
+    if (name == nullptr || !host.IsCutPlaying(*name)) return nullptr;
     return name;
+}
+
+void TLCollider::RestUnlessCutLoaded() {
+    TLColliderHost& host = TLColliderHost::Get();
+    const bool loaded = (!m_strMaleCutPlay.empty() && host.IsCutLoaded(m_strMaleCutPlay)) ||
+                        (!m_strFemaleCutPlay.empty() && host.IsCutLoaded(m_strFemaleCutPlay));
+    if (!loaded) SetFrameWork(false);
 }
 
 void TLCollider::OnFrame() {
     const bool check = TLColliderHost::Get().IsNeedCheckBtnPos();
     if (!m_bIsRegisterBtn && check) {
-        const std::string name = PlayingCutName();
-        if (name.empty()) return;
-        if (stage::SceneNode* cut = TaggedNamed(name))
+        const std::string* name = PlayingCutName();
+        if (name == nullptr) return RestUnlessCutLoaded();
+        if (stage::SceneNode* cut = TaggedNamed(*name))
             m_playDire = stage::ComponentRef<stage::SequencePlayer>(cut->GetComponent<stage::SequencePlayer>());
         stage::SceneNode* button = TaggedNamed(kJumpButton);
         m_Button_JumpBtn = button ? button->Ref() : stage::NodeRef();
         if (button != nullptr) RegisterButtonOnButtonClick(button);
     } else if (!check && m_Button_JumpBtn.Get() == nullptr) {
-        if (PlayingCutName().empty()) return;
+        if (PlayingCutName() == nullptr) return RestUnlessCutLoaded();
         stage::SceneNode* button = TaggedNamed(kJumpButton);
         if (button == nullptr) return;
         m_Button_JumpBtn = button->Ref();
@@ -124,6 +136,8 @@ void TLCollider::OnFrame() {
         stage::Vector3 local = button->GetPlacement().LocalPosition();
         local.x = -local.x;
         button->GetPlacement().SetLocalPosition(local);
+    } else {
+        RestUnlessCutLoaded();
     }
 }
 

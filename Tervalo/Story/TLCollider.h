@@ -31,6 +31,7 @@ public:
     virtual std::int32_t GuideQuestState();
     virtual void LoadCut(const std::string& name);
     virtual bool IsCutPlaying(const std::string& name);
+    virtual bool IsCutLoaded(const std::string& name);
     virtual bool IsNeedCheckBtnPos();
     virtual void PlayPressSound();
 
@@ -47,6 +48,7 @@ public:
 
     void ReadSettings(const stage::SettingsReader& s) override;
     void OnTriggerEnter(stage::SceneNode& other) override;
+    void OnEnabled() override { SetFrameWork(true); }
     void OnFrame() override;
 
     std::string GetCutPlayName(std::int32_t nSex) const;
@@ -65,7 +67,12 @@ public:
     stage::NodeRef m_Button_JumpBtn;
 
 private:
-    // The playing cut scene's name for the main role, or empty when the
+    // The playing cut scene's name for the main role, or null when the
     // zone, the role or the player's cut scene does not hold.
-    std::string PlayingCutName();
+    const std::string* PlayingCutName();
+    // The frame hook waits for a cut scene of this zone to play, and one
+    // plays only after a zone loaded it: while neither of its cut scenes is
+    // loaded the zone leaves the frame pass, and a zone's load (or the zone
+    // coming live) brings it back.
+    void RestUnlessCutLoaded();
 };

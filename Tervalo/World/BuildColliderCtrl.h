@@ -23,6 +23,10 @@ public:
 
     void ReadSettings(const stage::SettingsReader& r) override;
     void OnFrame() override;
+    // A volume coming live or going makes every volume look again: the one
+    // that checks the set for the others may be this one.
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnTriggerEnter(stage::SceneNode& other) override;
     void OnTriggerLeave(stage::SceneNode& other) override;
 };

@@ -19,6 +19,8 @@ public:
 
     void ReadSettings(const stage::SettingsReader& r) override;
     void OnFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnTriggerEnter(stage::SceneNode& other) override;
     void OnTriggerLeave(stage::SceneNode& other) override;
 };

@@ -57,6 +57,8 @@ public:
     static constexpr float kAdvBtnShiftX = 138.0f;
 
     GameMainLogic() : Logic(eUI_GameMain) {}
+    // The volumes that rest for this screen look again without it.
+    ~GameMainLogic() override { WakeBuildVolumes(); }
 
     // The switch between two screens of the screens' registry: the source
     // hidden and the target shown; false, changing nothing, unless both are
@@ -174,6 +176,18 @@ public:
     // visit that ran its own check, NoteBuildVisit says how it went.
     bool BuildSetStands(const BuildColliderCtrl& volume);
     void NoteBuildVisit(const BuildColliderCtrl& volume, bool bStood);
+    // While the set stands only the first volume the frame visits stays in
+    // the frame pass to check it: the others leave (RestBuildVolume), and
+    // the check that finds the set moved brings them back in the same pass
+    // (they come after the first in creation order), as does any volume
+    // coming live or going (WakeBuildVolumes).
+    void RestBuildVolume(BuildColliderCtrl& volume);
+    void WakeBuildVolumes();
+    // A travel volume visited after this frame's check found the set
+    // standing, with nothing moved since and no guide arrow target to
+    // measure against, would do nothing: it rests with the buildings.
+    bool FlyVolumeStands(const FlyColliderCtrl& volume) const;
+    void RestFlyVolume(FlyColliderCtrl& volume);
     void RereshFlyList();
     // 0 or less: every registered building.
     void RefreshBuildList(std::int32_t nBuildID);
@@ -331,8 +345,13 @@ private:
         bool skipping = false;
         std::uint64_t moves = 0;
         BuildButtonMemo inputs;
+        // The creation index of the frame's first visited volume.
+        std::uint64_t first = 0;
     };
     BuildSetPass m_buildSet;
+    // The volumes out of the frame pass while the set stands.
+    std::vector<stage::ComponentRefBase> m_restingBuilds;
+    void RestVolume(stage::NodeComponent& volume);
     void AddBuildNameOnce(BuildColliderCtrl& volume);
     stage::NodeRef m_pGrowObj;
     std::int32_t m_nOldMapID = 0;

@@ -166,12 +166,42 @@ bool GameMainLogic::BuildSetStands(const BuildColliderCtrl& volume) {
         set.skipping = set.allStood && same;
         set.frame = frame;
         set.allStood = true;
+        set.first = volume.CreationIndex();
     } else if (!same) {
         // Something changed between two visits: each volume checks itself.
         set.skipping = false;
         set.allStood = false;
     }
+    if (!set.skipping) WakeBuildVolumes();
     return set.skipping;
+}
+
+void GameMainLogic::RestBuildVolume(BuildColliderCtrl& volume) {
+    if (volume.CreationIndex() != m_buildSet.first) RestVolume(volume);
+}
+
+bool GameMainLogic::FlyVolumeStands(const FlyColliderCtrl& volume) const {
+    const BuildSetPass& set = m_buildSet;
+    if (!set.skipping || set.frame != stage::FrameClock::GetInstance().FrameCount() ||
+        volume.CreationIndex() <= set.first || stage::Placement::ChangeCount() != set.moves)
+        return false;
+    const GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
+    return arrow == nullptr || arrow->target.Get() == nullptr;
+}
+
+void GameMainLogic::RestFlyVolume(FlyColliderCtrl& volume) { RestVolume(volume); }
+
+void GameMainLogic::RestVolume(stage::NodeComponent& volume) {
+    if (!volume.HasFrameWork()) return;
+    volume.SetFrameWork(false);
+    m_restingBuilds.emplace_back(&volume);
+}
+
+void GameMainLogic::WakeBuildVolumes() {
+    if (m_restingBuilds.empty()) return;
+    for (const stage::ComponentRefBase& ref : m_restingBuilds)
+        if (stage::NodeComponent* volume = ref.GetBase()) volume->SetFrameWork(true);
+    m_restingBuilds.clear();
 }
 
 void GameMainLogic::NoteBuildVisit(const BuildColliderCtrl& volume, bool bStood) {

@@ -20,6 +20,8 @@ bool GameMainLogic::ShowGuildArrowObj(stage::SceneNode* target) {
     GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
     if (!arrow) return false;
     arrow->target = stage::NodeRef(target);
+    // The travel volumes measure against the target each frame.
+    if (target) WakeBuildVolumes();
     if (!target) {
         ShowGuildArrow(0.0f, 0.0f, 0.0f, false);
         return false;

@@ -70,11 +70,19 @@ void BuildColliderCtrl::OnFrame() {
     // volume looks at its own memo or button; a button that stands is not
     // looked up again.
     GameMainLogic* hud = GameMainLogic::GetInstance();
-    if (hud != nullptr && hud->BuildSetStands(*this)) return;
+    if (hud != nullptr && hud->BuildSetStands(*this)) return hud->RestBuildVolume(*this);
     if (hud != nullptr && hud->BuildButtonStands(*this)) return hud->NoteBuildVisit(*this, true);
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->AddBuildName(stage::ComponentRef<BuildColliderCtrl>(this));
     if (hud != nullptr) hud->NoteBuildVisit(*this, hud->BuildButtonStands(*this));
+}
+
+void BuildColliderCtrl::OnEnabled() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->WakeBuildVolumes();
+}
+
+void BuildColliderCtrl::OnDisabled() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->WakeBuildVolumes();
 }
 
 void BuildColliderCtrl::OnTriggerEnter(stage::SceneNode& other) { LogPass(other, kEnter, *this); }
@@ -91,8 +99,18 @@ void FlyColliderCtrl::ReadSettings(const stage::SettingsReader& r) {
 void FlyColliderCtrl::OnFrame() {
     if (!ActiveVolume(*this)) return;
     if (m_vecPos.y < kMinFlyHeight) m_vecPos.y = kMinFlyHeight;
+    if (GameMainLogic* hud = GameMainLogic::GetInstance(); hud != nullptr && hud->FlyVolumeStands(*this))
+        return hud->RestFlyVolume(*this);
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->AddFlyName(stage::ComponentRef<FlyColliderCtrl>(this));
+}
+
+void FlyColliderCtrl::OnEnabled() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->WakeBuildVolumes();
+}
+
+void FlyColliderCtrl::OnDisabled() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->WakeBuildVolumes();
 }
 
 void FlyColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {

@@ -441,6 +441,41 @@ TEST_F(LoginLogicTest, EnterChecksTheTickAndTheInputsBeforeItSaves) {
     EXPECT_TRUE(EnterEnabled());
 }
 
+// Hidden, with no wait left, the screen leaves the frame pass; each wait it
+// serves brings it back in the call that starts it, and a shown screen stays
+// (its buttons' re-enable ticks).
+TEST_F(LoginLogicTest, HiddenWithNoWaitTheScreenLeavesTheFramePassAndAWaitBringsItBack) {
+    login.SetVisible(true);
+    Frames(1);
+    EXPECT_TRUE(login.HasFrameWork()) << "shown";
+    login.SetVisible(false);
+    Frames(1);
+    ASSERT_FALSE(login.HasFrameWork()) << "hidden with nothing to wait for";
+    LoginNet& net = LoginNet::GetInstance();
+    const std::pair<const char*, std::function<void()>> waits[] = {
+        {"the close check of a typed login", [&] { login.SetNeedCheckCloseNet(true); }},
+        {"an account change", [&] { net.ReqChangeAccount(1001); }},
+        {"a log-out", [&] { login.LogOut(); }},
+    };
+    for (const auto& [what, start] : waits) {
+        start();
+        EXPECT_TRUE(login.HasFrameWork()) << what;
+        Frames(1);
+        EXPECT_TRUE(login.HasFrameWork()) << what << ": while it runs";
+        // Ended as its own frame or the replies would end it (the close
+        // check asks to log in, which starts the login timer).
+        net.m_eCurState = eCS_Normal;
+        Frames(25);
+        login.m_fStartLoginTime = LoginLogic::kTimerStopped;
+        Frames(1);
+        EXPECT_FALSE(login.HasFrameWork()) << what << ": out once it ended";
+        login.SetVisible(false);
+        Frames(1);
+    }
+    login.SetVisible(true);
+    EXPECT_TRUE(login.HasFrameWork()) << "shown again";
+}
+
 TEST_F(LoginLogicTest, TwentySecondsWithoutAResultEndTheRunsLogin) {
     login.m_fStartLoginTime = 0.0f;
     Frames(199);

@@ -28,8 +28,12 @@ public:
     std::int32_t MainRoleSex() override { return sex; }
     std::vector<std::string>* PlayedCutScenes() override { return role ? &played : nullptr; }
     std::int32_t GuideQuestState() override { return guide; }
-    void LoadCut(const std::string& name) override { loads.push_back(name); }
+    void LoadCut(const std::string& name) override {
+        loads.push_back(name);
+        loaded = name;
+    }
     bool IsCutPlaying(const std::string& name) override { return name == playing; }
+    bool IsCutLoaded(const std::string& name) override { return name == loaded || name == playing; }
     bool IsNeedCheckBtnPos() override { return check; }
     void PlayPressSound() override { ++sounds; }
 
@@ -38,6 +42,7 @@ public:
     std::int32_t guide = 0;
     bool check = false;
     std::string playing;
+    std::string loaded;
     int sounds = 0;
     std::vector<std::string> played;
     std::vector<std::string> loads;
@@ -177,6 +182,43 @@ TEST_F(CutSceneTriggerTest, WithoutTheCheckFlagTheJumpButtonIsHiddenAndMirroredO
     EXPECT_NE(wired.m_playDire.Get(), nullptr);
     UIMessageManager::GetInstance().OnPress(button, true);
     EXPECT_EQ(host->sounds, 1);
+}
+
+TEST_F(CutSceneTriggerTest, AZoneRestsUntilAZoneLoadsItsCutSceneAndComesBackTheSameFrame) {
+    other = fx->MakeNode("Walker");
+    const auto zoneOn = [&](const char* name) {
+        TLCollider& z = *fx->MakeNode(name)->AddComponent<TLCollider>();
+        z.m_strMaleCutPlay = "cut_m";
+        z.m_strFemaleCutPlay = "cut_f";
+        return &z;
+    };
+    TLCollider* first = zoneOn("First");
+    TLCollider* second = zoneOn("Second");
+    stage::SceneNode* button = Tagged("Button_JumpBtn");
+    button->GetPlacement().SetLocalPosition({40.0f, 3.0f, 0.0f});
+    fx->Step();
+    EXPECT_FALSE(first->HasFrameWork()) << "no cut scene of the zone is loaded";
+    EXPECT_FALSE(second->HasFrameWork());
+
+    // A cut scene loaded but not yet playing keeps the zones looking.
+    first->OnTriggerEnter(*other);
+    ASSERT_EQ(host->loaded, "cut_m");
+    EXPECT_TRUE(first->HasFrameWork());
+    EXPECT_TRUE(second->HasFrameWork()) << "a zone naming the same cut scene waits for it too";
+    fx->Step(2);
+    EXPECT_TRUE(second->HasFrameWork());
+    host->playing = "cut_m";
+    fx->Step();
+    EXPECT_FALSE(button->ActiveSelf()) << "the frame the cut scene plays";
+
+    // A zone coming live looks again.
+    host->loaded.clear();
+    host->playing.clear();
+    fx->Step();
+    EXPECT_FALSE(second->HasFrameWork());
+    second->Node()->SetActive(false);
+    second->Node()->SetActive(true);
+    EXPECT_TRUE(second->HasFrameWork());
 }
 
 }  // namespace

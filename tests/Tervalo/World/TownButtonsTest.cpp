@@ -189,6 +189,17 @@ protected:
         node->GetPlacement().SetLocalPosition({x, 0.0f, z});
         return node->AddComponent<T>();
     }
+    // Buildings 31 and 32 of the town, their volumes made in that order and
+    // not yet visited.
+    std::pair<BuildColliderCtrl*, BuildColliderCtrl*> TwoBuildings() {
+        Builds({{{"m_nID", "31"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+                {{"m_nID", "32"}, {"m_strBuildType", "Kitchen"}, {"m_nMapID", "1"}}});
+        auto* first = Volume<BuildColliderCtrl>("Build_31", 6.0f, 2.0f);
+        first->m_nBuildID = 31;
+        auto* second = Volume<BuildColliderCtrl>("Build_32", -4.0f, 1.0f);
+        second->m_nBuildID = 32;
+        return {first, second};
+    }
     BuildColliderCtrl* Building(std::int32_t n, float x = 0.0f, float z = 0.0f) {
         auto* v = Volume<BuildColliderCtrl>("Build_" + std::to_string(n), x, z);
         v->m_nBuildID = n;
@@ -447,12 +458,9 @@ TEST_F(TownButtonsTest, AVolumesFrameCatchesEveryChangeItsSkippedPassWouldRead) 
 // of the same frame reaches the later volume in that frame, and the frame
 // after checks each volume again.
 TEST_F(TownButtonsTest, OneStandCheckForAllVolumesStillSeesAChangeBetweenTwoVisits) {
-    Builds({{{"m_nID", "31"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
-            {{"m_nID", "32"}, {"m_strBuildType", "Kitchen"}, {"m_nMapID", "1"}}});
-    auto* first = Volume<BuildColliderCtrl>("Build_31", 6.0f, 2.0f);
-    first->m_nBuildID = 31;
-    auto* second = Volume<BuildColliderCtrl>("Build_32", -4.0f, 1.0f);
-    second->m_nBuildID = 32;
+    const auto both = TwoBuildings();
+    BuildColliderCtrl* first = both.first;
+    BuildColliderCtrl* second = both.second;
     struct FreshClock {
         ~FreshClock() { stage::FrameClock::ResetInstance(); }
     } freshClock;
@@ -485,6 +493,78 @@ TEST_F(TownButtonsTest, OneStandCheckForAllVolumesStillSeesAChangeBetweenTwoVisi
     hudLogic.SetRootVisible(true);
     frame(nullptr);
     EXPECT_EQ(secondButton.WorldPosition(), over(second));
+}
+
+// In the world's pass, while the set stands only the first volume is
+// visited; whatever its check sees move brings the others back in the same
+// pass, and a volume going hands the check to the next.
+TEST_F(TownButtonsTest, WhileTheSetStandsOnlyTheFirstVolumeIsVisitedAndAChangeBringsTheRestBack) {
+    const auto both = TwoBuildings();
+    BuildColliderCtrl* first = both.first;
+    BuildColliderCtrl* second = both.second;
+    FlyColliderCtrl* travel = Travel(5);
+    struct FreshClock {
+        ~FreshClock() { stage::FrameClock::ResetInstance(); }
+    } freshClock;
+    stage::World& world = stage::World::GetInstance();
+    const auto frame = [&] {
+        stage::FrameClock::GetInstance().Advance(1.0 / 30.0);
+        world.RunFrame();
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    stage::Placement& button = Button("build32")->GetPlacement();
+    const auto over = [&] { return role->WorldToUI(second->Node()->GetPlacement().WorldPosition()); };
+    ASSERT_EQ(button.WorldPosition(), over());
+    EXPECT_TRUE(first->HasFrameWork());
+    EXPECT_FALSE(second->HasFrameWork()) << "the set stands";
+    EXPECT_FALSE(travel->HasFrameWork()) << "and so does the travel volume";
+    stage::Placement& flyButton = Button("fly5")->GetPlacement();
+    travel->Node()->GetPlacement().SetLocalPosition({5.0f, 0.0f, -3.0f});
+    frame();
+    EXPECT_EQ(flyButton.WorldPosition(), role->WorldToUI({5.0f, 0.0f, -3.0f})) << "a moved travel volume is followed";
+    frame();
+    frame();
+    ASSERT_FALSE(travel->HasFrameWork());
+    ASSERT_NE(hudLogic.GetGuildArrowCtrl(), nullptr);
+    hudLogic.ShowGuildArrowObj(first->Node());
+    EXPECT_TRUE(travel->HasFrameWork()) << "the guide arrow has a target to measure";
+    frame();
+    frame();
+    EXPECT_TRUE(travel->HasFrameWork());
+    hudLogic.ShowGuildArrowObj(nullptr);
+    frame();
+    frame();
+    EXPECT_FALSE(travel->HasFrameWork());
+
+    stage::SceneNode* eye = GameData::GetInstance().GetGameMainCamera()->Node();
+    for (const auto& [what, move] : Moves(*second, *eye, button)) {
+        move();
+        frame();
+        EXPECT_EQ(button.WorldPosition(), over()) << what << ": followed in the frame of the change";
+        frame();
+        frame();
+        EXPECT_FALSE(second->HasFrameWork()) << what << ": and out again once all stands";
+    }
+    const stage::Vector3 kept = button.WorldPosition();
+    hudLogic.SetRootVisible(false);
+    second->Node()->GetPlacement().SetLocalPosition({-6.0f, 0.0f, 2.0f});
+    frame();
+    frame();
+    EXPECT_EQ(button.WorldPosition(), kept) << "the HUD hidden: the button waits";
+    hudLogic.SetRootVisible(true);
+    frame();
+    EXPECT_EQ(button.WorldPosition(), over()) << "shown again: it follows that frame";
+
+    frame();
+    frame();
+    ASSERT_FALSE(second->HasFrameWork());
+    first->Node()->SetActive(false);
+    EXPECT_TRUE(second->HasFrameWork()) << "the checking volume went";
+    second->Node()->GetPlacement().SetLocalPosition({-1.0f, 0.0f, 1.0f});
+    frame();
+    frame();
+    EXPECT_TRUE(second->HasFrameWork()) << "now the first visited, it checks the set";
+    EXPECT_EQ(button.WorldPosition(), over());
 }
 
 TEST_F(TownButtonsTest, TheTravelBoxShowsOnceTheTravelGuideIsDone) {

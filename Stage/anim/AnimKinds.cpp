@@ -44,8 +44,9 @@ void AnimKinds::Register(ComponentFactory& factory) {
 void AnimKinds::Register() { Register(ComponentFactory::GetInstance()); }
 
 void AnimKinds::Attach(FrameLoop& loop) {
-    FrameClock* clock = &loop.Clock();
-    loop.AddHandler(FramePhase::Animation, [clock] { Step(World::GetInstance(), *clock); }, 0, "anim.players");
+    loop.AddCallback(
+        FramePhase::Animation, [](void* clock) { Step(World::GetInstance(), *static_cast<FrameClock*>(clock)); },
+        &loop.Clock(), 0, "anim.players");
 }
 
 void AnimKinds::Step(World& world, const FrameClock& clock) {

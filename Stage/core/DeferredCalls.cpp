@@ -54,6 +54,14 @@ bool DeferredCalls::IsInvoking() const {
     return std::any_of(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; });
 }
 
+bool DeferredCalls::WakeTime(const FrameClock& clock, double& due) const {
+    if (clock_ != &clock) return false;
+    for (const auto& c : calls_) {
+        if (!c.cancelled) due = std::min(due, c.due);
+    }
+    return true;
+}
+
 void DeferredCalls::FireDue(const MethodTable& methods) {
     if (firing_) return;
     const double now = clock_->TimeAsDouble();

@@ -40,6 +40,9 @@ public:
     // Fires what is due against the table, earliest first (ties in the order
     // they were asked for). A repeating call fires at most once per pass.
     void FireDue(const MethodTable& methods);
+    // Lowers `due` to the earliest call's time on `clock` (none fires in a
+    // pass before it); false when the calls follow another clock.
+    bool WakeTime(const FrameClock& clock, double& due) const;
 
 private:
     struct Call {

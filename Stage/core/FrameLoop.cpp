@@ -13,9 +13,26 @@ namespace stage {
 
 FrameLoop::FrameLoop(FrameClock& clock, MainThreadQueue& queue) : clock_(&clock), queue_(&queue) {}
 
+namespace {
+
+void CallHandler(void* handler) { (*static_cast<const FrameLoop::Handler*>(handler))(); }
+
+}  // namespace
+
 FrameLoop::HandlerId FrameLoop::AddHandler(FramePhase phase, Handler handler, int order, std::string name) {
+    auto held = std::make_unique<const Handler>(std::move(handler));
+    void* owner = const_cast<Handler*>(held.get());
+    return Insert(Entry{0, phase, order, false, false, &CallHandler, owner, std::move(held)}, std::move(name));
+}
+
+FrameLoop::HandlerId FrameLoop::AddCallback(FramePhase phase, Callback callback, void* owner, int order,
+                                            std::string name) {
+    return Insert(Entry{0, phase, order, false, false, callback, owner, nullptr}, std::move(name));
+}
+
+FrameLoop::HandlerId FrameLoop::Insert(Entry e, std::string name) {
     const HandlerId id = nextId_++;
-    Entry e{id, phase, order, false, std::make_unique<const Handler>(std::move(handler))};
+    e.id = id;
     if (!name.empty()) names_.emplace_back(id, std::move(name));
     // Stable position: after every handler of a lower or equal key.
     auto it = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
@@ -23,58 +40,110 @@ FrameLoop::HandlerId FrameLoop::AddHandler(FramePhase phase, Handler handler, in
         return a.order < b.order;
     });
     entries_.insert(it, std::move(e));
+    Rebuild();
     return id;
 }
 
 void FrameLoop::RemoveHandler(HandlerId id) {
+    bool found = false;
     for (auto& e : entries_) {
-        if (e.id == id) e.removed = true;
+        if (e.id == id && !e.removed) {
+            e.removed = true;
+            found = true;
+        }
     }
     std::erase_if(names_, [id](const auto& n) { return n.first == id; });
-    if (!inPhase_) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    if (!found) return;
+    anyRemoved_ = true;
+    if (!inPhase_) {
+        std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+        anyRemoved_ = false;
+    }
+    Rebuild();
+}
+
+void FrameLoop::SetResting(HandlerId id, bool resting) {
+    for (auto& e : entries_) {
+        if (e.id != id || e.removed) continue;
+        if (e.resting == resting) return;
+        e.resting = resting;
+        Rebuild();
+        return;
+    }
+}
+
+bool FrameLoop::IsResting(HandlerId id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id && !e.removed && e.resting; });
+}
+
+std::size_t FrameLoop::CalledCount(FramePhase phase) const {
+    const auto p = static_cast<std::size_t>(phase);
+    return phaseBegin_[p + 1] - phaseBegin_[p];
+}
+
+void FrameLoop::Rebuild() {
+    // In place: once grown, a handler resting or waking allocates nothing.
+    called_.clear();
+    std::size_t phase = 0;
+    phaseBegin_[0] = 0;
+    for (const Entry& e : entries_) {
+        if (e.removed || e.resting) continue;
+        const auto p = static_cast<std::size_t>(e.phase);
+        while (phase < p) phaseBegin_[++phase] = static_cast<std::uint32_t>(called_.size());
+        called_.push_back({e.callback, e.owner, e.id, e.order});
+    }
+    while (phase < kPhaseCount) phaseBegin_[++phase] = static_cast<std::uint32_t>(called_.size());
+    ++calledSerial_;
 }
 
 void FrameLoop::RunPhase(FramePhase phase) {
     const bool outer = !inPhase_;
     inPhase_ = true;
     currentPhase_ = phase;
-    // Collect ids first: a handler may add or remove handlers. Each nesting
-    // depth keeps its own list, reused from frame to frame, so a steady frame
-    // allocates nothing.
-    if (phaseDepth_ == phaseIds_.size()) phaseIds_.emplace_back();
-    std::vector<PhaseId>& ids = phaseIds_[phaseDepth_++];
-    ids.clear();
-    // The entries stand sorted by phase: only this phase's are read.
-    const auto first = std::lower_bound(entries_.begin(), entries_.end(), phase,
-                                        [](const Entry& e, FramePhase p) { return e.phase < p; });
-    for (auto e = first; e != entries_.end() && e->phase == phase; ++e) {
-        if (!e->removed) ids.push_back({e->id, static_cast<std::size_t>(e - entries_.begin())});
-    }
-    for (const PhaseId& at : ids) {
-        const HandlerId id = at.id;
-        // Where it stood, unless a handler before it added or removed one.
-        auto it = at.index < entries_.size() && entries_[at.index].id == id
-                      ? entries_.begin() + static_cast<std::ptrdiff_t>(at.index)
-                      : std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
-        if (it == entries_.end() || it->removed) continue;
-        // Borrowed: a handler that adds handlers moves the entries, not the
-        // handler, and a removed one is let go of only after the outermost
-        // phase.
-        const Handler* h = it->handler.get();
+    const auto p = static_cast<std::size_t>(phase);
+    // The handlers there when the phase began run, in order, those removed
+    // or set resting meanwhile excepted; one added meanwhile waits for the
+    // next pass (its id is newer). Once a handler changed the list, the
+    // rest are found again after the last one run, by its key: the order
+    // key, then the id.
+    const HandlerId newest = nextId_ - 1;
+    std::uint64_t serial = calledSerial_;
+    HandlerId lastId = 0;
+    int lastOrder = 0;
+    for (std::size_t i = phaseBegin_[p];;) {
+        if (serial != calledSerial_) {
+            serial = calledSerial_;
+            i = phaseBegin_[p];
+            if (lastId != 0) {
+                while (i < phaseBegin_[p + 1] &&
+                       (called_[i].order < lastOrder || (called_[i].order == lastOrder && called_[i].id <= lastId))) {
+                    ++i;
+                }
+            }
+        }
+        if (i >= phaseBegin_[p + 1]) break;
+        const Called c = called_[i++];
+        if (c.id > newest) continue;
+        lastId = c.id;
+        lastOrder = c.order;
         try {
-            (*h)();
+            c.callback(c.owner);
         } catch (const std::exception& e) {
-            spdlog::error("FrameLoop: handler {} failed in frame {}: {}", id, clock_->FrameCount(), e.what());
+            spdlog::error("FrameLoop: handler {} failed in frame {}: {}", c.id, clock_->FrameCount(), e.what());
             UncaughtErrors::Report("frame handler", std::current_exception());
         } catch (...) {
-            spdlog::error("FrameLoop: handler {} failed in frame {} with an unknown error", id, clock_->FrameCount());
+            spdlog::error("FrameLoop: handler {} failed in frame {} with an unknown error", c.id, clock_->FrameCount());
             UncaughtErrors::Report("frame handler", std::current_exception());
         }
     }
-    --phaseDepth_;
     if (outer) {
         inPhase_ = false;
-        std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+        // A removed handler's function is let go of only once no phase runs.
+        if (anyRemoved_) {
+            std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+            anyRemoved_ = false;
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 //      frame count grows by one
 //  10. EndOfFrame handlers (deferred destroys, component removals)
 // Within a phase, handlers run by their order key, then by registration.
+// A handler whose owner has no work for a while rests: the phase does not
+// call it until the owner wakes it, and the others keep their order.
 // An exception escaping a handler is logged, the rest of that handler's work
 // is skipped and the frame goes on.
 //
@@ -21,9 +23,9 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/MainThreadQueue.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +49,9 @@ enum class FramePhase {
 class FrameLoop {
 public:
     using Handler = std::function<void()>;
+    // A handler as a plain function of its owner: the phase calls it with
+    // nothing between, so a pass reads only the loop's own list.
+    using Callback = void (*)(void*);
     using HandlerId = std::uint64_t;
 
     static constexpr int kMaxFixedStepsPerFrame = 8;
@@ -62,7 +67,21 @@ public:
     MainThreadQueue& Queue() { return *queue_; }
 
     HandlerId AddHandler(FramePhase phase, Handler handler, int order = 0, std::string name = {});
+    HandlerId AddCallback(FramePhase phase, Callback callback, void* owner, int order = 0, std::string name = {});
+    // A member function of an object that outlives the handler.
+    template <auto Method, class T>
+    HandlerId AddMember(FramePhase phase, T& owner, int order = 0, std::string name = {}) {
+        return AddCallback(
+            phase, [](void* o) { (static_cast<T*>(o)->*Method)(); }, &owner, order, std::move(name));
+    }
     void RemoveHandler(HandlerId id);
+    // A resting handler is not called; woken during its own phase, before
+    // its turn, it runs in that same pass. Its owner wakes it in the call
+    // that gives it work.
+    void SetResting(HandlerId id, bool resting);
+    bool IsResting(HandlerId id) const;
+    // The handlers a phase calls now (for tests and benchmarks).
+    std::size_t CalledCount(FramePhase phase) const;
 
     // One frame with the given real delta in seconds.
     void Step(double realDeltaSeconds);
@@ -88,35 +107,46 @@ public:
     bool InPhase(FramePhase phase) const { return inPhase_ && currentPhase_ == phase; }
 
 private:
-    // What a phase reads, small so that a phase's entries share few lines;
-    // the handler on the heap, so that it stays where it is while the
-    // entries move (a handler adding one), and is let go of only once no
-    // phase runs.
+    static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
+    // Every handler, sorted by phase, order key, then registration (the id
+    // grows). The std::function form on the heap, so that it stays where it
+    // is while the entries move (a handler adding one), let go of only once
+    // no phase runs.
     struct Entry {
         HandlerId id;
         FramePhase phase;
         int order;
         bool removed = false;
+        bool resting = false;
+        Callback callback;
+        void* owner;
         std::unique_ptr<const Handler> handler;
+    };
+    // What a phase reads: the handlers it calls, in order, each phase's
+    // share from phaseBegin_[phase] to phaseBegin_[phase + 1]. Made again
+    // whenever a handler comes, goes, rests or wakes (calledSerial_ moves),
+    // so a steady phase reads one short run of it.
+    struct Called {
+        Callback callback;
+        void* owner;
+        HandlerId id;
+        int order;
     };
     void RunPhase(FramePhase phase);
     void RunFrameAfterClock();
+    HandlerId Insert(Entry e, std::string name);
+    void Rebuild();
 
     FrameClock* clock_;
     MainThreadQueue* queue_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     std::vector<Entry> entries_;
+    std::vector<Called> called_;
+    std::array<std::uint32_t, kPhaseCount + 1> phaseBegin_{};
+    std::uint64_t calledSerial_ = 0;
+    bool anyRemoved_ = false;
     // The handlers' names, for a debugger; no frame reads them.
     std::vector<std::pair<HandlerId, std::string>> names_;
-    // One id list per nesting depth of RunPhase, with where each entry
-    // stood; a deque keeps the outer lists in place while a nested phase
-    // adds one.
-    struct PhaseId {
-        HandlerId id;
-        std::size_t index;
-    };
-    std::deque<std::vector<PhaseId>> phaseIds_;
-    std::size_t phaseDepth_ = 0;
     std::vector<Handler> quitHandlers_;
     HandlerId nextId_ = 1;
     std::int64_t framesRun_ = 0;

@@ -22,6 +22,8 @@ void ImmediateDraw::DrawLine(const Vector3& from, const Vector3& to, const Colou
 }
 
 void ImmediateDraw::EndFrame() {
+    // A frame that drew nothing after one that drew nothing leaves all as it is.
+    if (meshes_.empty() && lines_.empty() && drawnMeshes_.empty() && drawnLines_.empty() && !warned_) return;
     drawnMeshes_.swap(meshes_);
     drawnLines_.swap(lines_);
     meshes_.clear();

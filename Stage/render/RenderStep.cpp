@@ -12,6 +12,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace stage {
@@ -30,8 +32,19 @@ void RenderStep::AddRenderer(SurfaceRenderer& r) { renderers_.Add(r); }
 void RenderStep::RemoveRenderer(SurfaceRenderer& r) { renderers_.Remove(r); }
 
 const std::vector<CameraView*>& RenderStep::CamerasByDepth() {
+    // Kept while the list and every camera's depth stand.
+    const auto& items = cameras_.Items();
+    bool kept = byDepthTaken_ && byDepthList_ == cameras_.Version() && depthOf_.size() == items.size();
+    for (std::size_t i = 0; kept && i < items.size(); ++i) {
+        kept = items[i] ? items[i]->Depth() == depthOf_[i] : std::isnan(depthOf_[i]);
+    }
+    if (kept) return byDepth_;
+    byDepthTaken_ = true;
+    byDepthList_ = cameras_.Version();
+    depthOf_.clear();
     byDepth_.clear();
-    for (CameraView* c : cameras_.Items()) {
+    for (CameraView* c : items) {
+        depthOf_.push_back(c ? c->Depth() : std::numeric_limits<float>::quiet_NaN());
         if (!c) continue;
         // Insertion keeps creation order among equal depths; cameras are few.
         auto at = byDepth_.end();
@@ -106,13 +119,18 @@ void RenderStep::RenderCamera(CameraView& camera) {
     SceneNode* node = camera.Node();
     if (!node) return;
     CameraView::NotifyBeforeCull(camera);
-    if (HooksOf(camera).beforeCull) {
+    // A copy, taken again only after a hook changed the tree (a hook may
+    // render another camera, which adds to the kept ones).
+    CameraHooks hooks = HooksOf(camera);
+    if (hooks.beforeCull) {
         world_.CallOnNode(*node, "OnBeforeCull", [](NodeComponent& c) { c.OnBeforeCull(); });
     }
     Visibility(camera);
     ClearTarget(camera);
-    if (HooksOf(camera).effects) PostEffects(camera);
-    if (HooksOf(camera).afterRender) {
+    if (hooks.tree != world_.TreeVersion()) hooks = HooksOf(camera);
+    if (hooks.effects) PostEffects(camera);
+    if (hooks.tree != world_.TreeVersion()) hooks = HooksOf(camera);
+    if (hooks.afterRender) {
         world_.CallOnNode(*node, "OnAfterRender", [](NodeComponent& c) { c.OnAfterRender(); });
     }
     ++camera.renders_;

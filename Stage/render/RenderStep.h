@@ -79,6 +79,11 @@ private:
     RegistrationList<CameraView> cameras_;
     RegistrationList<SurfaceRenderer> renderers_;
     std::vector<CameraView*> byDepth_;
+    // Each listed camera's depth when byDepth_ was sorted (NaN for a hole),
+    // as of the list version beside it.
+    std::vector<float> depthOf_;
+    std::uint64_t byDepthList_ = 0;
+    bool byDepthTaken_ = false;
     std::vector<CameraView*> frameOrder_;
     // The cameras' components by creation index, with the post effect each
     // is (or null): a component's type never changes, and the cross-cast

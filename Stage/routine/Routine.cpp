@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace stage {
@@ -99,6 +100,23 @@ bool Routine::WaitOver() {
             }
         },
         p.wait);
+}
+
+bool Routine::WakeTime(const FrameClock& clock, double& scaled, double& real) const {
+    // An ended child ends its parent's wait at the next poll.
+    if (!h_ || h_.done()) return false;
+    const auto& p = h_.promise();
+    if (p.clock != &clock) return false;
+    if (const auto* w = std::get_if<ScaledUntil>(&p.wait)) {
+        scaled = std::min(scaled, w->time);
+        return true;
+    }
+    if (const auto* w = std::get_if<RealUntil>(&p.wait)) {
+        real = std::min(real, w->time);
+        return true;
+    }
+    if (const auto* w = std::get_if<Child>(&p.wait)) return w->routine && w->routine->WakeTime(clock, scaled, real);
+    return false;
 }
 
 bool Routine::Poll() {

@@ -71,6 +71,12 @@ public:
     void Begin(FrameClock& clock);
     // Resumes when the wait is over; returns true once the routine has ended.
     bool Poll();
+    // Whether only time can end the wait, on `clock`: then the wait is not
+    // over before `scaled` (scaled time) and `real` (real time) are reached,
+    // each lowered to the wait's end when it is sooner. False for a wait
+    // that must be asked each pass (a frame, a predicate, a task) or one on
+    // another clock, and for an ended routine (its parent's wait is over).
+    bool WakeTime(const FrameClock& clock, double& scaled, double& real) const;
 
     struct Awaiter {
         bool await_ready() const noexcept { return false; }

@@ -24,7 +24,10 @@ public:
     RoutineHost& operator=(const RoutineHost&) = delete;
     ~RoutineHost();
 
-    void SetClock(FrameClock& clock) { clock_ = &clock; }
+    void SetClock(FrameClock& clock) {
+        clock_ = &clock;
+        timed_ = false;
+    }
     // Told (with `context`) each time a started routine is left waiting, so
     // that an owner's frame pass visits only hosts that hold one.
     void SetWaitingListener(void (*listener)(void*), void* context) {
@@ -42,6 +45,11 @@ public:
 
     // One pass: resumes every routine whose wait is over, in start order.
     void ResumeDue();
+    // Whether every routine waits only on time on `clock` (Routine::WakeTime),
+    // as the last pass left them: then no pass before the earliest of those
+    // ends resumes any, and such a pass returns at once. False until a pass
+    // after the last Start.
+    bool WakeTime(const FrameClock& clock, double& scaled, double& real) const;
 
 private:
     struct Entry {
@@ -50,11 +58,18 @@ private:
         bool stopped = false;
     };
     void Sweep();
+    void NoteWake();
 
     FrameClock* clock_;
     std::vector<std::unique_ptr<Entry>> entries_;
     Id nextId_ = 1;
     int depth_ = 0;  // > 0 while a routine of this host is running
+    // Outside a running routine and with no sweep due, every entry is a
+    // routine still waiting.
+    bool sweepDue_ = false;
+    bool timed_ = false;
+    double wakeScaled_ = 0.0;
+    double wakeReal_ = 0.0;
     void (*listener_)(void*) = nullptr;
     void* listenerContext_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <new>
 
 namespace stage {
@@ -166,6 +167,7 @@ void World::ForList(PassList& list, const char* hook, F&& f) {
 }
 
 void World::Enlist(PassList& list, NodeComponent& c, std::uint8_t bit) {
+    if (&list == &routineHosts_ || &list == &deferredHosts_) WakeRoutines();
     if ((c.listed_ & bit) != 0) return;
     c.listed_ = static_cast<std::uint8_t>(c.listed_ | bit);
     auto& items = list.items;
@@ -211,6 +213,23 @@ void World::CompactAll() {
             [](const NodeComponent& c) { return !c.destroyed_ && c.routines_ && c.routines_->Count() > 0; });
     Compact(deferredHosts_, NodeComponent::kListDeferred,
             [](const NodeComponent& c) { return !c.destroyed_ && c.deferred_ && c.deferred_->IsInvoking(); });
+    RestRoutinesWhenIdle();
+}
+
+void World::WakeRoutines() {
+    routinesWoken_ = true;
+    routinesTimed_ = false;
+    if (routinesResting_) {
+        routinesResting_ = false;
+        if (loop_ && !loopAlive_.expired()) loop_->SetResting(routinesHandler_, false);
+    }
+}
+
+void World::RestRoutinesWhenIdle() {
+    if (routinesResting_ || !routineHosts_.items.empty() || !deferredHosts_.items.empty()) return;
+    if (!loop_ || loopAlive_.expired()) return;
+    routinesResting_ = true;
+    loop_->SetResting(routinesHandler_, true);
 }
 
 void World::NoteNotLive(NodeComponent& c) {
@@ -793,12 +812,15 @@ void World::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
-    handlerIds_.push_back(loop.AddHandler(FramePhase::PhysicsStep, [this] { RunPhysicsStep(); }, 0, "world"));
-    handlerIds_.push_back(loop.AddHandler(FramePhase::Frame, [this] { RunFrame(); }, 0, "world"));
-    handlerIds_.push_back(loop.AddHandler(FramePhase::Routines, [this] { RunRoutines(); }, 0, "world"));
-    handlerIds_.push_back(loop.AddHandler(FramePhase::LateFrame, [this] { RunLateFrame(); }, 0, "world"));
-    handlerIds_.push_back(loop.AddHandler(FramePhase::Render, [this] { RunRender(); }, 0, "world"));
-    handlerIds_.push_back(loop.AddHandler(FramePhase::EndOfFrame, [this] { FlushDestroys(); }, 1000, "world"));
+    handlerIds_.push_back(loop.AddMember<&World::RunPhysicsStep>(FramePhase::PhysicsStep, *this, 0, "world"));
+    handlerIds_.push_back(loop.AddMember<&World::RunFrame>(FramePhase::Frame, *this, 0, "world"));
+    routinesHandler_ = loop.AddMember<&World::RunRoutines>(FramePhase::Routines, *this, 0, "world");
+    handlerIds_.push_back(routinesHandler_);
+    handlerIds_.push_back(loop.AddMember<&World::RunLateFrame>(FramePhase::LateFrame, *this, 0, "world"));
+    handlerIds_.push_back(loop.AddMember<&World::RunRender>(FramePhase::Render, *this, 0, "world"));
+    handlerIds_.push_back(loop.AddMember<&World::FlushDestroys>(FramePhase::EndOfFrame, *this, 1000, "world"));
+    routinesResting_ = false;
+    RestRoutinesWhenIdle();
 }
 
 void World::Detach() {
@@ -807,6 +829,8 @@ void World::Detach() {
         for (auto id : handlerIds_) loop_->RemoveHandler(id);
     }
     handlerIds_.clear();
+    routinesHandler_ = 0;
+    routinesResting_ = false;
     loop_ = nullptr;
 }
 
@@ -841,18 +865,29 @@ void World::RunFrame() {
 }
 
 void World::RunRoutines() {
+    if (routinesTimed_ && clock_->TimeAsDouble() < routinesWakeScaled_ &&
+        clock_->UnscaledTimeAsDouble() < routinesWakeReal_) {
+        return;  // every wait is on time, and none is over yet
+    }
     // Hosts whose routines and calls are over leave until they start more;
     // the pass notes whether it met one, so a frame where every host still
-    // waits walks each list once.
+    // waits walks each list once. It also notes when the next can end, if
+    // only time can end them all.
     bool routinesOver = false;
     bool callsOver = false;
-    ForList(routineHosts_, "routine", [this, &routinesOver](NodeComponent& c, const char* hook) {
+    bool timed = true;
+    double wakeScaled = std::numeric_limits<double>::infinity();
+    double wakeReal = std::numeric_limits<double>::infinity();
+    routinesWoken_ = false;
+    ForList(routineHosts_, "routine", [&](NodeComponent& c, const char* hook) {
         if (c.live_ && c.routines_) Guard(c, hook, [&] { c.routines_->ResumeDue(); });
         if (!c.routines_ || c.routines_->Count() == 0) routinesOver = true;
+        if (timed && c.routines_ && !c.routines_->WakeTime(*clock_, wakeScaled, wakeReal)) timed = false;
     });
-    ForList(deferredHosts_, "delayed call", [this, &callsOver](NodeComponent& c, const char* hook) {
+    ForList(deferredHosts_, "delayed call", [&](NodeComponent& c, const char* hook) {
         if (c.deferred_) Guard(c, hook, [&] { c.deferred_->FireDue(c.Methods()); });
         if (!c.deferred_ || !c.deferred_->IsInvoking()) callsOver = true;
+        if (timed && c.deferred_ && !c.deferred_->WakeTime(*clock_, wakeScaled)) timed = false;
     });
     if (routinesOver) {
         Compact(routineHosts_, NodeComponent::kListRoutines,
@@ -862,6 +897,12 @@ void World::RunRoutines() {
         Compact(deferredHosts_, NodeComponent::kListDeferred,
                 [](const NodeComponent& c) { return !c.destroyed_ && c.deferred_ && c.deferred_->IsInvoking(); });
     }
+    // A routine or call started during the pass (by a host the pass had
+    // passed, or one it did not reach) brings the next pass back.
+    routinesTimed_ = timed && !routinesWoken_;
+    routinesWakeScaled_ = wakeScaled;
+    routinesWakeReal_ = wakeReal;
+    RestRoutinesWhenIdle();
 }
 
 void World::RunLateFrame() {

@@ -254,6 +254,9 @@ private:
         bool stale = false;  // holds components that no longer belong
     };
     void Enlist(PassList& list, NodeComponent& c, std::uint8_t bit);
+    // The routine pass rests while no host waits, and wakes with the first.
+    void RestRoutinesWhenIdle();
+    void WakeRoutines();
     void Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeComponent&));
     void CompactHooks();
     void CompactAll();
@@ -332,6 +335,15 @@ private:
     FrameLoop* loop_ = nullptr;
     std::weak_ptr<const void> loopAlive_;
     std::vector<FrameLoop::HandlerId> handlerIds_;
+    FrameLoop::HandlerId routinesHandler_ = 0;
+    bool routinesResting_ = false;
+    // What the routine pass reads first: while every waiting routine and
+    // delayed call waits only on time and nothing started since the last
+    // pass, no pass before the earliest end resumes or fires anything.
+    bool routinesTimed_ = false;
+    bool routinesWoken_ = false;
+    double routinesWakeScaled_ = 0.0;
+    double routinesWakeReal_ = 0.0;
     bool tearingDown_ = false;
 };
 

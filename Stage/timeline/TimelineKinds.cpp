@@ -26,10 +26,11 @@ void TimelineKinds::Register(ComponentFactory& factory, TrackCatalog& tracks) {
 void TimelineKinds::Register() { Register(ComponentFactory::GetInstance(), TrackCatalog::GetInstance()); }
 
 void TimelineKinds::Attach(FrameLoop& loop) {
-    FrameClock* clock = &loop.Clock();
     // After the animators and clip players (order 0), before the sound
     // voices (10), as the frame order lists them.
-    loop.AddHandler(FramePhase::Animation, [clock] { Step(World::GetInstance(), *clock); }, 5, "timeline.players");
+    loop.AddCallback(
+        FramePhase::Animation, [](void* clock) { Step(World::GetInstance(), *static_cast<FrameClock*>(clock)); },
+        &loop.Clock(), 5, "timeline.players");
 }
 
 void TimelineKinds::Step(World& world, const FrameClock& clock) {

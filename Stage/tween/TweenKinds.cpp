@@ -15,8 +15,9 @@ void TweenKinds::Register(ComponentFactory& factory) { ValueTweener::Register(fa
 void TweenKinds::Register() { Register(ComponentFactory::GetInstance()); }
 
 void TweenKinds::Attach(FrameLoop& loop) {
-    FrameClock* clock = &loop.Clock();
-    loop.AddHandler(FramePhase::Tweens, [clock] { Step(World::GetInstance(), *clock); }, 0, "tween.values");
+    loop.AddCallback(
+        FramePhase::Tweens, [](void* clock) { Step(World::GetInstance(), *static_cast<FrameClock*>(clock)); },
+        &loop.Clock(), 0, "tween.values");
 }
 
 void TweenKinds::Step(World& world, const FrameClock& clock) {

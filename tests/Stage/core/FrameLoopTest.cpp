@@ -66,6 +66,62 @@ TEST(FrameLoop, HandlersAddedOrRemovedDuringAPhaseWaitOrStopAtOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"added-early", "first", "second", "added-late", "late"}));
 }
 
+// Member handlers and std::function ones share one order; a resting
+// handler is skipped, one woken before its turn in its own phase runs in
+// that pass, one set resting by an earlier one does not.
+struct Counter {
+    std::vector<std::string>* log;
+    void Run() { log->push_back("member"); }
+};
+
+struct LoopRig {
+    stage::FrameClock clock;
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop{clock, queue};
+    std::vector<std::string> log;
+};
+
+TEST(FrameLoop, RestingHandlersAreSkippedAndWokenOnesRunInTheirTurn) {
+    LoopRig rig;
+    auto& loop = rig.loop;
+    auto& log = rig.log;
+    using P = stage::FramePhase;
+    Counter counter{&log};
+    stage::FrameLoop::HandlerId sleeper = 0;
+    stage::FrameLoop::HandlerId member = 0;
+    int frame = 0;
+    loop.AddHandler(P::Frame, [&] {
+        log.push_back("first");
+        if (frame == 1) loop.SetResting(sleeper, false);
+        if (frame == 2) loop.SetResting(member, true);
+    });
+    member = loop.AddMember<&Counter::Run>(P::Frame, counter);
+    sleeper = loop.AddHandler(P::Frame, [&] {
+        log.push_back("sleeper");
+        loop.SetResting(sleeper, true);  // itself, while it runs
+    });
+    loop.AddHandler(P::Frame, [&] { log.push_back("last"); }, 1);
+    loop.SetResting(sleeper, true);
+    EXPECT_TRUE(loop.IsResting(sleeper));
+    EXPECT_EQ(loop.CalledCount(P::Frame), 3u);
+    const std::vector<std::vector<std::string>> want = {
+        {"first", "member", "last"},
+        {"first", "member", "sleeper", "last"},
+        {"first", "last"},
+    };
+    for (frame = 0; frame < 3; ++frame) {
+        log.clear();
+        loop.Step(0.02);
+        EXPECT_EQ(log, want[static_cast<std::size_t>(frame)]) << "frame " << frame;
+    }
+    loop.SetResting(member, false);
+    loop.RemoveHandler(sleeper);
+    EXPECT_FALSE(loop.IsResting(sleeper));
+    log.clear();
+    loop.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "member", "last"}));
+}
+
 TEST(FrameLoop, AFailingHandlerDoesNotStopTheFrame) {
     stage::FrameClock clock;
     stage::MainThreadQueue queue;

@@ -62,6 +62,14 @@ TEST(RenderStep, CamerasRunByDepthAndDrawWhatTheirMaskAndFrustumHold) {
     rig.fx.Step();
     EXPECT_EQ(std::count(log->begin(), log->end(), "disabled:draw@front"), 1);
     EXPECT_EQ(std::count(log->begin(), log->end(), "inactive:draw@back"), 1);
+    // A depth changed between frames, with no camera added or gone, turns
+    // the order at the next frame.
+    CameraView* back = w.Find("back")->GetComponent<CameraView>();
+    back->SetDepth(2.0f);
+    log->clear();
+    rig.fx.Step();
+    const auto at = [&](const char* entry) { return std::find(log->begin(), log->end(), entry) - log->begin(); };
+    EXPECT_LT(at("front:after"), at("back:cull"));
 }
 
 TEST(RenderStep, TheRenderedFrameCountTellsWhetherARendererIsStillSeen) {

@@ -170,4 +170,85 @@ TEST(Routine, ChildRoutinesErrorsAndSelfStop) {
     EXPECT_FALSE(host.IsRunning(id));
 }
 
+
+// Routines that wait only on time leave the pass asleep until the earliest
+// ends; each still resumes on the first frame whose time reaches its end,
+// whatever else waits beside it, and a routine started while the pass
+// sleeps (by a frame hook or by another routine) is polled from the next
+// pass on.
+stage::Routine Sleeper(std::vector<std::string>& log, stage::FrameClock& clock, float seconds, std::string name) {
+    const double end = clock.TimeAsDouble() + seconds;
+    const std::int64_t begun = clock.FrameCount();
+    co_await stage::WaitSeconds{seconds};
+    // The first frame after the one it began in whose time reaches the end.
+    const bool first = clock.TimeAsDouble() >= end && clock.FrameCount() > begun;
+    log.push_back(name + "@" + std::to_string(clock.FrameCount()) + (first ? "" : " late"));
+}
+
+stage::Routine Instant() { co_return; }
+
+stage::Routine Parent(std::vector<std::string>& log, stage::FrameClock& clock) {
+    co_await Instant();  // ended at once: the parent goes on at the next pass
+    log.push_back("instant@" + std::to_string(clock.FrameCount()));
+    co_await Sleeper(log, clock, 0.07f, "child");
+    log.push_back("parent@" + std::to_string(clock.FrameCount()));
+}
+
+class Starter : public stage::NodeComponent {
+public:
+    std::vector<std::string>* log = nullptr;
+    int startAt = -1;
+    void OnFrame() override {
+        if (GetWorld()->Clock().FrameCount() != startAt) return;
+        StartRoutine(Sleeper(*log, GetWorld()->Clock(), 0.0f, "hooked"));
+        Invoke("Ping", 0.05f);
+    }
+    void Ping() { log->push_back("ping@" + std::to_string(GetWorld()->Clock().FrameCount())); }
+    void RegisterMethods(stage::MethodTable& t) override { t.Add("Ping", [this] { Ping(); }); }
+};
+
+TEST(Routine, TimedWaitsSleepThePassAndStillEndOnTheirFrame) {
+    Rig rig;
+    std::vector<std::string> log;
+    auto* a = rig.world.CreateNode("a")->AddComponent<Runner>();
+    auto* b = rig.world.CreateNode("b")->AddComponent<Runner>();
+    auto* s = rig.world.CreateNode("s")->AddComponent<Starter>();
+    s->log = &log;
+    s->startAt = 9;
+    rig.Step();
+    // Ends that fall on a frame's time, between two, and at once.
+    a->StartRoutine(Sleeper(log, rig.clock, 0.06f, "a"));
+    b->StartRoutine(Sleeper(log, rig.clock, 0.05f, "b"));
+    b->StartRoutine(Parent(log, rig.clock));
+    a->StartRoutine(Sleeper(log, rig.clock, 0.0f, "now"));
+    rig.Step(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"now@2", "instant@2", "a@4", "b@4", "child@6", "parent@6", "hooked@10", "ping@12"}));
+    // Scaled time standing still holds them; real time does not stop.
+    log.clear();
+    a->StartRoutine(Sleeper(log, rig.clock, 0.01f, "paused"));
+    rig.clock.SetTimeScale(0.0f);
+    rig.Step(5);
+    EXPECT_TRUE(log.empty());
+    rig.clock.SetTimeScale(1.0f);
+    rig.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"paused@27"}));
+}
+
+TEST(Routine, ThePassRestsWhileNoRoutineOrCallWaits) {
+    Rig rig;
+    auto* a = rig.world.CreateNode("a")->AddComponent<Runner>();
+    const auto called = [&] { return rig.loop.CalledCount(stage::FramePhase::Routines); };
+    const std::size_t idle = called();
+    int ticks = 0;
+    const auto id = a->StartRoutine(Forever(ticks));
+    EXPECT_EQ(called(), idle + 1);
+    rig.Step(2);
+    EXPECT_EQ(ticks, 3);
+    a->StopRoutine(id);
+    rig.Step();
+    EXPECT_EQ(called(), idle);
+    a->Invoke("Nothing", 0.0f);
+    EXPECT_EQ(called(), idle + 1);
+}
+
 }  // namespace

@@ -74,10 +74,20 @@ void HttpClient::Attach(FrameLoop& loop) {
     Detach();
     Installed& in = GetInstalled();
     in.loop = &loop;
-    in.handler = loop.AddHandler(FramePhase::Input, [] { HttpClient::GetInstance().Poll(); }, 0, "HttpClient.Poll");
+    in.handler = loop.AddHandler(
+        FramePhase::Input,
+        [] {
+            HttpClient& client = HttpClient::GetInstance();
+            if (client.HasPollWork()) client.Poll();
+        },
+        0, "HttpClient.Poll");
     in.beforeRoutines = loop.AddHandler(
-        FramePhase::Routines, [] { HttpClient::GetInstance().PollBeforeRoutines(); }, FrameLoop::kLoadsBeforeRoutines,
-        "HttpClient.PollBeforeRoutines");
+        FramePhase::Routines,
+        [] {
+            HttpClient& client = HttpClient::GetInstance();
+            if (client.HasPollWork()) client.PollBeforeRoutines();
+        },
+        FrameLoop::kLoadsBeforeRoutines, "HttpClient.PollBeforeRoutines");
 }
 
 void HttpClient::Detach() {

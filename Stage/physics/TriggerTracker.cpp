@@ -4,13 +4,13 @@
 #include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
+#include "Stage/physics/PerWorld.h"
 #include "Stage/physics/PhysicsBody.h"
 #include "Stage/physics/ShapeDistance.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
 #include <algorithm>
-#include <map>
 
 namespace stage {
 
@@ -40,8 +40,8 @@ SceneNode* Alive(const std::weak_ptr<SceneNode>& w, std::shared_ptr<SceneNode>& 
 
 TriggerTracker& TriggerTracker::Of(World& world) {
     // Never destroyed, as the collision worlds (see CollisionWorld::Of).
-    static auto& trackers = *new std::map<const World*, TriggerTracker>;
-    return trackers[&world];
+    static auto& trackers = *new PerWorld<TriggerTracker>;
+    return trackers.Of(world);
 }
 
 bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider& other) {

@@ -28,6 +28,13 @@ Installed& GetInstalled() {
     return installed;
 }
 
+// An installed client with nothing to poll; without one, the first poll
+// makes the default client.
+bool IdleInstalled() {
+    const HttpClient* client = GetInstalled().client.get();
+    return client && !client->HasPollWork();
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -77,15 +84,15 @@ void HttpClient::Attach(FrameLoop& loop) {
     in.handler = loop.AddHandler(
         FramePhase::Input,
         [] {
-            HttpClient& client = HttpClient::GetInstance();
-            if (client.HasPollWork()) client.Poll();
+            if (IdleInstalled()) return;
+            HttpClient::GetInstance().Poll();
         },
         0, "HttpClient.Poll");
     in.beforeRoutines = loop.AddHandler(
         FramePhase::Routines,
         [] {
-            HttpClient& client = HttpClient::GetInstance();
-            if (client.HasPollWork()) client.PollBeforeRoutines();
+            if (IdleInstalled()) return;
+            HttpClient::GetInstance().PollBeforeRoutines();
         },
         FrameLoop::kLoadsBeforeRoutines, "HttpClient.PollBeforeRoutines");
 }

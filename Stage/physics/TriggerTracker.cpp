@@ -56,10 +56,11 @@ bool TriggerTracker::Stands(const Collider& c, const Seen& seen, bool noneMoved)
 
 void TriggerTracker::Collect(World& world) {
     const CollisionWorld& cw = CollisionWorld::Of(world);
-    if (collectedTree_ == world.TreeVersion() && collected_ == cw.Changes() &&
-        std::all_of(all_.begin(), all_.end(), [](const Collider* c) { return c->IsLive(); })) {
-        return;
-    }
+    // Every way a collider stops being live (disabled, removed, destroyed,
+    // its node or a parent deactivated or moved out) notes the tree before
+    // any hook runs, and its own off hook leaves the collision world next:
+    // while both numbers stand, the kept list is what a walk would find.
+    if (collectedTree_ == world.TreeVersion() && collected_ == cw.Changes()) return;
     cw.CollectColliders(all_);
     collected_ = cw.Changes();
     collectedTree_ = world.TreeVersion();

@@ -33,15 +33,17 @@ void MainThreadQueue::Post(Task task) {
     if (!task) return;
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
+    queued_.store(tasks_.size(), std::memory_order_release);
 }
 
-std::size_t MainThreadQueue::Drain() {
+std::size_t MainThreadQueue::DrainQueued() {
     std::unique_lock lock(mutex_);
-    // Most frames find nothing queued; they leave without building a batch
-    // (a deque allocates even when empty).
+    // A Clear may have come between the count's look and the lock; a deque
+    // allocates even when empty, so no batch is built then.
     if (tasks_.empty()) return 0;
     std::deque<Task> batch;
     batch.swap(tasks_);
+    queued_.store(0, std::memory_order_release);
     lock.unlock();
     for (auto& t : batch) {
         try {
@@ -63,6 +65,7 @@ std::size_t MainThreadQueue::Pending() const {
 void MainThreadQueue::Clear() {
     std::lock_guard lock(mutex_);
     tasks_.clear();
+    queued_.store(0, std::memory_order_release);
 }
 
 }  // namespace stage

@@ -23,6 +23,13 @@ InputState& InputState::GetInstance() {
 
 void InputState::ResetInstance() { Slot().reset(); }
 
+std::uint64_t InputState::NewSerial() {
+    // One count for every input state, so that a state made after a reset
+    // never repeats the number of the one before. Main thread only.
+    static std::uint64_t serials = 0;
+    return ++serials;
+}
+
 InputState::~InputState() { Detach(); }
 
 Touch InputState::GetTouch(int index) const {
@@ -40,6 +47,7 @@ void InputState::SetGyroEnabled(bool enabled) {
     const bool on = enabled && pendingGyro_.supported;
     pendingGyro_.enabled = on;
     gyro_.enabled = on;
+    CurrentChanged();
 }
 
 void InputState::PressKey(KeyCode k) {
@@ -148,6 +156,7 @@ void InputState::Clear() {
     pendingTouches_.clear();
     typed_.clear();
     pendingTyped_.clear();
+    CurrentChanged();
 }
 
 // What BeginFrame makes from pending state it made before: the held keys,
@@ -163,8 +172,9 @@ bool InputState::Quiet() const {
 }
 
 void InputState::BeginFrame() {
-    if (quiet_ && !written_) return;
+    if (!FrameChanges()) return;
     written_ = false;
+    CurrentChanged();
     held_ = pendingHeld_;
     down_ = std::move(pendingDown_);
     up_ = std::move(pendingUp_);
@@ -211,7 +221,9 @@ void InputState::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
-    handler_ = loop.AddHandler(FramePhase::Input, [this] { BeginFrame(); }, 0, "input");
+    handler_ = loop.AddHandler(FramePhase::Input, [this] {
+        if (FrameChanges()) BeginFrame();
+    }, 0, "input");
 }
 
 void InputState::Detach() {

@@ -12,6 +12,7 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,7 +107,10 @@ public:
     void SetGyroRotationRate(const Vector3& rate);
     void SetAcceleration(const Vector3& a);
     void TypeText(const std::string& text);
-    void SetTouchSupported(bool s) { touchSupported_ = s; }
+    void SetTouchSupported(bool s) {
+        touchSupported_ = s;
+        CurrentChanged();
+    }
     // Releases everything, pending and current.
     void Clear();
 
@@ -114,11 +118,32 @@ public:
     // release, wheel, motion, text or touch in it) with nothing written
     // since leaves the state as it is: it would make the same.
     void BeginFrame();
+    // Whether BeginFrame would change the current state. Read by the frame's
+    // input handler before the call, so a frame with no input touches
+    // nothing but these flags.
+    bool FrameChanges() const { return written_ || !quiet_; }
+    // A number that stays while the current state stays and is new, never
+    // used by any input state before, once the state may differ (a
+    // BeginFrame that makes it anew, Clear, the gyroscope switched): a pass
+    // that read the input may keep what it made of it while this stands.
+    std::uint64_t FrameSerial() const { return serial_; }
+    // The current state holds no press, release, wheel, motion, text or
+    // touch: a frame that reads it again sees nothing happen.
+    bool IsQuiet() const { return Quiet(); }
     void Attach(FrameLoop& loop);
     void Detach();
     ~InputState();
 
 private:
+    // First, so that a frame with no input reads one line of the state.
+    // Something was written since the last BeginFrame.
+    bool written_ = true;
+    // The current state is what a BeginFrame with nothing written makes.
+    bool quiet_ = false;
+    std::uint64_t serial_ = NewSerial();
+    static std::uint64_t NewSerial();
+    void CurrentChanged() { serial_ = NewSerial(); }
+
     struct PendingTouch {
         int fingerId;
         Vector2 position;
@@ -139,10 +164,6 @@ private:
     Vector3 acceleration_{0.0f}, pendingAcceleration_{0.0f};
     std::string typed_, pendingTyped_;
     bool touchSupported_ = false;
-    // Something was written since the last BeginFrame.
-    bool written_ = true;
-    // The current state is what a BeginFrame with nothing written makes.
-    bool quiet_ = false;
     void Written() { written_ = true; }
     bool Quiet() const;
     FrameLoop* loop_ = nullptr;

@@ -92,6 +92,7 @@ void CurlHttpClient::CloseWhenIdle() {
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const HttpGetOptions& get) {
+    SetPollWork(true);
     auto request = std::make_shared<HttpRequest>(url);
     if (IsFileUrl(url)) {
         pending_.push_back(Pending{Pending::Kind::File, request, {}, get});
@@ -221,6 +222,13 @@ void CurlHttpClient::RunPending() {
 }
 
 void CurlHttpClient::Poll() {
+    PollOnce();
+    // A library held open waits for its idle time to run out, so it keeps
+    // the polls; a transfer is held only with the library.
+    SetPollWork(!pending_.empty() || multi_ != nullptr);
+}
+
+void CurlHttpClient::PollOnce() {
     RunPending();
     if (!multi_) return;
     if (transfers_.empty()) {

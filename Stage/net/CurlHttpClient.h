@@ -62,6 +62,7 @@ private:
     // `finished`: libcurl reported the transfer done.
     void RemoveTransfer(Transfer& t, bool finished);
     void RunPending();
+    void PollOnce();
     // The library and the transfer set, opened for a transfer; false when
     // the library cannot be had.
     bool OpenTransfers();

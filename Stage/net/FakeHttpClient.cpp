@@ -75,6 +75,7 @@ std::shared_ptr<HttpRequest> FakeHttpClient::Get(const std::string& url, const H
         }
     }
     running_.push_back(std::move(run));
+    SetPollWork(true);
     return request;
 }
 
@@ -111,6 +112,7 @@ void FakeHttpClient::PollBeforeRoutines() {
     for (Running& run : work) {
         if (run.kind == Running::Kind::Network || !FinishWithoutTransfer(run)) running_.push_back(std::move(run));
     }
+    SetPollWork(!running_.empty());
 }
 
 void FakeHttpClient::Poll() {
@@ -155,6 +157,7 @@ void FakeHttpClient::Poll() {
             Succeed(r, run.reply.body, run.reply.status, false);
         }
     }
+    SetPollWork(!running_.empty());
 }
 
 }  // namespace stage

@@ -28,6 +28,13 @@ Installed& GetInstalled() {
     return installed;
 }
 
+// An installed client with nothing to poll; without one, the first poll
+// makes the default client.
+bool IdleInstalled() {
+    const HttpClient* client = GetInstalled().client.get();
+    return client && !client->HasPollWork();
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -74,10 +81,20 @@ void HttpClient::Attach(FrameLoop& loop) {
     Detach();
     Installed& in = GetInstalled();
     in.loop = &loop;
-    in.handler = loop.AddHandler(FramePhase::Input, [] { HttpClient::GetInstance().Poll(); }, 0, "HttpClient.Poll");
+    in.handler = loop.AddHandler(
+        FramePhase::Input,
+        [] {
+            if (IdleInstalled()) return;
+            HttpClient::GetInstance().Poll();
+        },
+        0, "HttpClient.Poll");
     in.beforeRoutines = loop.AddHandler(
-        FramePhase::Routines, [] { HttpClient::GetInstance().PollBeforeRoutines(); }, FrameLoop::kLoadsBeforeRoutines,
-        "HttpClient.PollBeforeRoutines");
+        FramePhase::Routines,
+        [] {
+            if (IdleInstalled()) return;
+            HttpClient::GetInstance().PollBeforeRoutines();
+        },
+        FrameLoop::kLoadsBeforeRoutines, "HttpClient.PollBeforeRoutines");
 }
 
 void HttpClient::Detach() {

@@ -96,6 +96,9 @@ public:
     virtual void PollBeforeRoutines() = 0;
     // Requests started and not yet finished.
     virtual std::size_t ActiveCount() const = 0;
+    // Whether the next poll may have something to do. The frame's handlers
+    // poll only then; a client that never says otherwise is polled always.
+    bool HasPollWork() const { return pollWork_; }
 
     // Whether the download cache holds this version of the file name.
     virtual bool IsCached(std::string_view name, std::int32_t version) const = 0;
@@ -128,7 +131,14 @@ protected:
     void FinishFileRequest(HttpRequest& r) const;
 
     std::chrono::nanoseconds Now() const;
+    // Set by a client beside each change of what its polls have to do: true
+    // in every call that starts a request, and after a poll whether any
+    // request, reply or timer is left.
+    void SetPollWork(bool work) { pollWork_ = work; }
 
+    // Before the options, on the object's first line: the idle frame reads
+    // this alone.
+    bool pollWork_ = true;
     HttpClientOptions options_;
 };
 

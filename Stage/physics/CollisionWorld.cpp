@@ -1,13 +1,13 @@
 #include "Stage/physics/CollisionWorld.h"
 
 #include "Stage/physics/Collider.h"
+#include "Stage/physics/PerWorld.h"
 #include "Stage/physics/ShapeDistance.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace stage {
 
@@ -49,8 +49,8 @@ CollisionWorld& CollisionWorld::Of(World& world) {
     // pointers expire with the colliders). Never destroyed: the static
     // world's teardown at exit still disables its colliders after every
     // function-local static is gone.
-    static auto& worlds = *new std::map<const World*, CollisionWorld>;
-    return worlds[&world];
+    static auto& worlds = *new PerWorld<CollisionWorld>;
+    return worlds.Of(world);
 }
 
 void CollisionWorld::Add(Collider& c) {

@@ -4,6 +4,7 @@
 #include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
+#include "Stage/physics/PerWorld.h"
 #include "Stage/physics/PhysicsBody.h"
 #include "Stage/physics/TriggerTracker.h"
 #include "Stage/scene/SceneNode.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <vector>
 
 namespace stage {
@@ -67,8 +67,8 @@ void PhysicsStep::Run(World& world) {
 std::vector<PhysicsBody*>& PhysicsStep::BodiesOf(const World& world) {
     // Never destroyed, as the collision worlds (see CollisionWorld::Of); a
     // world's bodies all turn off before it goes, so its list is empty then.
-    static auto& lists = *new std::map<const World*, std::vector<PhysicsBody*>>;
-    return lists[&world];
+    static auto& lists = *new PerWorld<std::vector<PhysicsBody*>>;
+    return lists.Of(world);
 }
 
 const std::vector<PhysicsBody*>& PhysicsStep::Bodies(const World& world) { return BodiesOf(world); }

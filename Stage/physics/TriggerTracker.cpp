@@ -4,13 +4,13 @@
 #include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
+#include "Stage/physics/PerWorld.h"
 #include "Stage/physics/PhysicsBody.h"
 #include "Stage/physics/ShapeDistance.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
 #include <algorithm>
-#include <map>
 
 namespace stage {
 
@@ -40,8 +40,8 @@ SceneNode* Alive(const std::weak_ptr<SceneNode>& w, std::shared_ptr<SceneNode>& 
 
 TriggerTracker& TriggerTracker::Of(World& world) {
     // Never destroyed, as the collision worlds (see CollisionWorld::Of).
-    static auto& trackers = *new std::map<const World*, TriggerTracker>;
-    return trackers[&world];
+    static auto& trackers = *new PerWorld<TriggerTracker>;
+    return trackers.Of(world);
 }
 
 bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider& other) {
@@ -56,10 +56,11 @@ bool TriggerTracker::Stands(const Collider& c, const Seen& seen, bool noneMoved)
 
 void TriggerTracker::Collect(World& world) {
     const CollisionWorld& cw = CollisionWorld::Of(world);
-    if (collectedTree_ == world.TreeVersion() && collected_ == cw.Changes() &&
-        std::all_of(all_.begin(), all_.end(), [](const Collider* c) { return c->IsLive(); })) {
-        return;
-    }
+    // Every way a collider stops being live (disabled, removed, destroyed,
+    // its node or a parent deactivated or moved out) notes the tree before
+    // any hook runs, and its own off hook leaves the collision world next:
+    // while both numbers stand, the kept list is what a walk would find.
+    if (collectedTree_ == world.TreeVersion() && collected_ == cw.Changes()) return;
     cw.CollectColliders(all_);
     collected_ = cw.Changes();
     collectedTree_ = world.TreeVersion();

@@ -97,8 +97,8 @@ private:
     // True when nothing the pair tests read changed since the last ones:
     // then the pairs are the same and the step reports nothing.
     bool NothingChanged(World& world);
-    // The live colliders into all_: those of the last ones still live while
-    // neither the collision world nor the tree changed since.
+    // The live colliders into all_: the last ones while neither the
+    // collision world nor the tree changed since.
     void Collect(World& world);
     // seen_ for the colliders of all_, carrying what stands.
     void Remember();

@@ -489,13 +489,47 @@ bool PointerRouter::InputHasFocus() const {
 
 // ---------------------------------------------------------------- frames
 
+// A pass after one that left nothing under way, on the same input (its
+// frame serial) and with the mouse's hits holding, sends nothing: no touch
+// to follow, no key or text to deliver, and the mouse's frame stands
+// (MouseStands: no tooltip counting down), which only counts a hovered
+// node's time, with the same sum as there. So the headless client, which
+// gets no input at all, reads this and leaves.
 void PointerRouter::Update() {
+    if (idle_ && idleInput_ == Input().FrameSerial() && idleUses_ == Uses() &&
+        (!useMouse || (mouseCast_ == casts_ && (tooltipShown_ || tooltipDelay <= 0.0f || !hovered_) &&
+                       HitsStand(mouse_.position)))) {
+        if (useMouse && hovered_) tooltipTimer_ += GetWorld().Clock().UnscaledDeltaTime();
+        ++idlePasses_;
+        return;
+    }
     const FrameClock& clock = GetWorld().Clock();
     const double now = clock.UnscaledTimeAsDouble();
     const float realDelta = clock.UnscaledDeltaTime();
     if (useTouch) ProcessTouches(now);
     if (useMouse) ProcessMouse(now, realDelta);
     if (useKeyboard) ProcessKeyboard();
+    RememberIdle();
+}
+
+std::uint8_t PointerRouter::Uses() const {
+    return static_cast<std::uint8_t>((useMouse ? 1 : 0) | (useTouch ? 2 : 0) | (useKeyboard ? 4 : 0) |
+                                     (reuseHits ? 8 : 0));
+}
+
+// A quiet input has no touch, press, release, wheel or text, so the touch
+// and keyboard passes find nothing (the touches gone were let go of by this
+// pass). The mouse's next frame may stand when no button is held and the
+// pointer is where this pass left it with no motion; whether a tooltip
+// counts down is asked at the pass, as the settings may change.
+void PointerRouter::RememberIdle() {
+    const InputState& in = Input();
+    const Vector2 still(0.0f);
+    idle_ = reuseHits && in.IsQuiet() &&
+            (!useMouse || (mouse_.seen && !mouse_.pressed && !in.GetMouseButton(0) &&
+                           std::memcmp(&mouse_.delta, &still, sizeof still) == 0));
+    idleInput_ = in.FrameSerial();
+    idleUses_ = Uses();
 }
 
 void PointerRouter::Refresh(Pointer& p, const Vector2& position, bool buttonChanged) {

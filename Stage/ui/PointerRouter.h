@@ -107,6 +107,9 @@ public:
     // frame's input, or any touch.
     bool IsOverUi() const;
     bool IsOverUi(const Vector2& screen) const;
+    // Passes that found the last one's input, hits and pointers standing
+    // with nothing under way, and left at once.
+    std::uint64_t IdlePasses() const { return idlePasses_; }
     // The mouse's hit of the last Update.
     const std::optional<Hit>& LastHit() const { return lastHit_; }
 
@@ -169,7 +172,18 @@ private:
     void Send(const NodeRef& target, PointerEvent e, Pointer* p);
 
     InputState& Input() const;
+    // After a pass: whether a pass on the same input, with the same hits,
+    // would deliver nothing and change nothing (see Update).
+    void RememberIdle();
+    std::uint8_t Uses() const;
 
+    // What the last pass left, read first by every pass: while the input's
+    // frame serial and the settings below stand and the hits still hold, a
+    // pass repeats the last one, which had nothing under way.
+    bool idle_ = false;
+    std::uint8_t idleUses_ = 0;
+    std::uint64_t idleInput_ = 0;  // InputState::FrameSerial
+    std::uint64_t idlePasses_ = 0;
     World* world_ = nullptr;        // null: the shared world
     InputState* input_ = nullptr;   // null: the shared input
     FrameLoop* loop_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -195,6 +196,31 @@ TEST(MainThreadQueue, PostsFromOtherThreadsRunOnDrainInOrder) {
     EXPECT_EQ(q.Pending(), 1u);
     q.Drain();
     EXPECT_EQ(seen.back(), -1);
+}
+
+// A drain looks at the count before it takes the lock: a task posted while
+// the main thread drains is run by a later drain, never lost, and a cleared
+// queue leaves nothing for the count to find.
+TEST(MainThreadQueue, NoPostIsLostWhileTheMainThreadDrains) {
+    stage::MainThreadQueue q;
+    constexpr int kTasks = 20000;
+    int ran = 0;  // main thread only: the tasks run in Drain
+    std::thread t([&] {
+        for (int i = 0; i < kTasks; ++i) q.Post([&ran] { ++ran; });
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ran < kTasks && std::chrono::steady_clock::now() < until) q.Drain();
+    t.join();
+    q.Drain();
+    EXPECT_EQ(ran, kTasks);
+    EXPECT_EQ(q.Drain(), 0u);
+
+    q.Post([&ran] { ++ran; });
+    q.Clear();
+    EXPECT_EQ(q.Drain(), 0u);
+    EXPECT_EQ(ran, kTasks);
+    q.Post([&ran] { ++ran; });
+    EXPECT_EQ(q.Drain(), 1u);
 }
 
 TEST(MethodTable, KnownNamesRunUnknownNamesAreLoggedNoOps) {

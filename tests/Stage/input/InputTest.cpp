@@ -200,3 +200,67 @@ TEST(Input, AWriteAfterQuietFramesIsReadAtTheNextFrame) {
     }
 }
 
+// Passes that keep what they made of the input rely on the frame serial:
+// it stands over quiet frames and moves with every change of the current
+// state, also from writers that reach the current state at once, and a
+// state made after a reset never takes up the number of the one before.
+TEST(Input, TheFrameSerialStandsOnlyWhileTheStateDoes) {
+    stage::InputState in;
+    in.BeginFrame();
+    EXPECT_FALSE(in.FrameChanges());
+    const std::uint64_t quiet = in.FrameSerial();
+    for (int i = 0; i < 3; ++i) in.BeginFrame();
+    EXPECT_EQ(in.FrameSerial(), quiet);
+    EXPECT_TRUE(in.IsQuiet());
+
+    in.PressKey(KeyCode::A);
+    EXPECT_EQ(in.FrameSerial(), quiet) << "a write shows at the next frame";
+    EXPECT_TRUE(in.FrameChanges());
+    in.BeginFrame();
+    const std::uint64_t pressed = in.FrameSerial();
+    EXPECT_NE(pressed, quiet);
+    EXPECT_FALSE(in.IsQuiet());
+    EXPECT_TRUE(in.FrameChanges()) << "the press is read for one frame";
+    in.BeginFrame();
+    EXPECT_NE(in.FrameSerial(), pressed);
+    EXPECT_TRUE(in.IsQuiet()) << "held alone";
+    const std::uint64_t held = in.FrameSerial();
+    in.BeginFrame();
+    EXPECT_EQ(in.FrameSerial(), held);
+
+    const std::vector<std::pair<const char*, std::function<void(stage::InputState&)>>> atOnce{
+        {"clear", [](stage::InputState& s) { s.Clear(); }},
+        {"gyro", [](stage::InputState& s) { s.SetGyroEnabled(false); }},
+        {"touch support", [](stage::InputState& s) { s.SetTouchSupported(true); }},
+    };
+    for (const auto& [name, write] : atOnce) {
+        const std::uint64_t before = in.FrameSerial();
+        write(in);
+        EXPECT_NE(in.FrameSerial(), before) << name;
+    }
+
+    stage::InputState::ResetInstance();
+    const std::uint64_t first = stage::InputState::GetInstance().FrameSerial();
+    stage::InputState::ResetInstance();
+    EXPECT_NE(stage::InputState::GetInstance().FrameSerial(), first);
+    stage::InputState::ResetInstance();
+}
+
+// Attached to a loop, the input's handler makes the state only when it
+// would change: a write brings it back the frame after.
+TEST(Input, TheLoopMakesTheStateOnlyWhenItWouldChange) {
+    stage::FrameClock clock;
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop(clock, queue);
+    stage::InputState in;
+    in.Attach(loop);
+    loop.StepFrames(2, 1.0 / 30);
+    const std::uint64_t quiet = in.FrameSerial();
+    loop.StepFrames(3, 1.0 / 30);
+    EXPECT_EQ(in.FrameSerial(), quiet);
+    in.MoveMouse({7, 8});
+    loop.Step(1.0 / 30);
+    EXPECT_NE(in.FrameSerial(), quiet);
+    EXPECT_EQ(in.MousePosition().x, 7.0f);
+    in.Detach();
+}

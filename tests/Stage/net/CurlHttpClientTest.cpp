@@ -212,9 +212,11 @@ TEST_F(CurlHttpClientTest, TheLibraryIsHeldFromATransferUntilTheClientHasBeenIdl
         *now += CurlHttpClient::kLibraryIdle - 1ns;
         client.Poll();
         EXPECT_TRUE(client.HoldsLibrary()) << "round " << round;
+        EXPECT_TRUE(client.HasPollWork()) << "the idle count runs on the polls";
         *now += 1ns;
         client.Poll();
         EXPECT_FALSE(client.HoldsLibrary()) << "round " << round;
+        EXPECT_FALSE(client.HasPollWork()) << "round " << round;
         // Unless an earlier transfer of this process was abandoned (below).
         if (!stage::CurlLibrary::KeptOpen()) {
             EXPECT_FALSE(stage::CurlLibrary::IsOpen());
@@ -399,6 +401,10 @@ TEST(HttpClientFrames, APackageFileAskedForByAFrameHookIsReadBeforeTheRoutinesOf
         stage::HttpClient::SetInstance(client);
         scenetest::Rig rig;
         stage::HttpClient::Attach(rig.loop);
+        // Idle frames first: the client leaves the polls, and the request
+        // brings them back in the frame it is asked in.
+        rig.Step(2);
+        EXPECT_FALSE(client->HasPollWork()) << name;
         auto* asker = rig.world.CreateNode("asker")->AddComponent<FileAsker>();
         asker->url = "file://res/ui_bag.bundle";
         rig.Step();
@@ -411,6 +417,8 @@ TEST(HttpClientFrames, APackageFileAskedForByAFrameHookIsReadBeforeTheRoutinesOf
     stage::HttpClient::SetInstance(fake);
     scenetest::Rig rig;
     stage::HttpClient::Attach(rig.loop);
+    rig.Step();
+    EXPECT_FALSE(fake->HasPollWork());
     auto* asker = rig.world.CreateNode("asker")->AddComponent<FileAsker>();
     asker->url = "http://files.example/late.bundle";
     rig.Step();

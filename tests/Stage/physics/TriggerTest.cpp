@@ -218,6 +218,24 @@ TEST(PhysicsTriggers, EachInputOfThePairTestsBringsASkippedStepBack) {
              LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(0, 0, false);
          },
          [](TriggerRig&, SceneNode&) { LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(0, 0); }},
+        {"the ball's collider turned on",
+         [&](TriggerRig& r, SceneNode& b) {
+             sphere(b)->SetEnabled(false);
+             b.GetPlacement().SetWorldPosition({0, 0, 0});
+             r.Steps(3);
+             sphere(b)->SetEnabled(true);
+         },
+         [&](TriggerRig&, SceneNode& b) { sphere(b)->SetEnabled(false); }},
+        {"a parent's activity",
+         [](TriggerRig& r, SceneNode& b) {
+             SceneNode* holder = r.W().CreateNode("Holder");
+             b.SetParent(holder, true);
+             holder->SetActive(false);
+             b.GetPlacement().SetWorldPosition({0, 0, 0});
+             r.Steps(3);
+             holder->SetActive(true);
+         },
+         [](TriggerRig&, SceneNode& b) { b.Parent()->SetActive(false); }},
         {"a body of its own",
          [](TriggerRig& r, SceneNode& b) {
              r.W().Destroy(b.GetComponent<PhysicsBody>());

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 using namespace stage;
@@ -291,3 +293,88 @@ TEST(UiPointer, TheSelectedTextFieldTakesTypedTextAndEditingKeys) {
 }
 
 }  // namespace
+
+// The headless client gets no input: its passes leave at once. Whatever a
+// pass reads (the input, the tree, a node's placement or visibility, a
+// camera's settings) brings the whole pass back in the frame it acts.
+TEST(UiPointer, AnIdlePassLeavesAtOnceUntilSomethingItReadsChanges) {
+    using Change = std::function<void(uitest::UiRig&, SceneNode& item)>;
+    const std::vector<std::tuple<const char*, Change, const char*>> cases{
+        {"mouse", [](uitest::UiRig& r, SceneNode&) { r.MoveTo(300, 300); }, "Item:hover(true)"},
+        {"placement", [](uitest::UiRig&, SceneNode& item) { item.GetPlacement().SetLocalPosition({300, 300, 0}); },
+         "Item:hover(true)"},
+        {"shown", [](uitest::UiRig&, SceneNode& item) { item.SetActive(true); }, "Item:hover(true)"},
+        {"event mask", [](uitest::UiRig& r, SceneNode&) { r.camera->SetEventMask(0xFFFFFFFFu); }, "Item:hover(true)"},
+        {"touch", [](uitest::UiRig& r, SceneNode&) { r.fx.Input().BeginTouch(0, uitest::UiRig::Screen(300, 300)); },
+         "Item:press(true)"},
+    };
+    for (const auto& [name, change, first] : cases) {
+        SCOPED_TRACE(name);
+        uitest::UiRig rig;
+        SceneNode* item = rig.Box("Item", std::string_view(name) == "placement" ? 0.0f : 300.0f, 300, 100, 100);
+        if (std::string_view(name) == "shown") item->SetActive(false);
+        if (std::string_view(name) == "event mask") rig.camera->SetEventMask(0);
+        // Over the item only where the change is not the pointer's own.
+        const bool pointerMoves = std::string_view(name) == "mouse" || std::string_view(name) == "touch";
+        rig.MoveTo(pointerMoves ? -300.0f : 300.0f, 300);
+        rig.Step(2);
+        rig.Record();
+        const std::uint64_t idle = rig.router.IdlePasses();
+        rig.Step(3);
+        EXPECT_EQ(rig.router.IdlePasses(), idle + 3);
+        EXPECT_TRUE(rig.events.empty());
+        change(rig, *item);
+        rig.Step();
+        EXPECT_EQ(rig.router.IdlePasses(), idle + 3);
+        ASSERT_FALSE(rig.events.empty());
+        EXPECT_EQ(rig.events.front(), first);
+    }
+}
+
+// A tooltip counting down keeps the passes whole, and it comes on its
+// frame; once shown, the passes leave at once again, and a move takes the
+// tooltip away in the frame it is read.
+TEST(UiPointer, AHoveredPointerKeepsItsPassesForTheTooltip) {
+    uitest::UiRig rig;
+    rig.Box("Item", 0, 0, 100, 100);
+    rig.MoveTo(300, 300);
+    rig.Step();
+    rig.MoveTo(10, 10);
+    rig.Step();
+    rig.Record();
+    const std::uint64_t idle = rig.router.IdlePasses();
+    rig.Step(29);
+    EXPECT_TRUE(rig.events.empty());
+    rig.Step();
+    EXPECT_EQ(rig.events, (Events{"Item:tooltip(true)"}));
+    EXPECT_EQ(rig.router.IdlePasses(), idle);
+    rig.Step(3);
+    EXPECT_EQ(rig.router.IdlePasses(), idle + 3);
+    rig.MoveTo(11, 10);
+    rig.Step();
+    EXPECT_EQ(rig.events, (Events{"Item:tooltip(true)", "Item:tooltip(false)"}));
+}
+
+// The passes that leave at once still count a shown tooltip's time, with the
+// same sum: a longer delay set later, then a press, re-shows the tooltip on
+// the pressed frame exactly when every pass runs whole.
+TEST(UiPointer, SkippedPassesCountTheShownTooltipsTime) {
+    const auto play = [](bool reuse) {
+        uitest::UiRig rig;
+        rig.router.reuseHits = reuse;
+        rig.Box("Item", 0, 0, 100, 100);
+        rig.MoveTo(300, 300);
+        rig.Step();
+        rig.MoveTo(10, 10);
+        rig.Record();
+        rig.Step(90);  // shown after one second, then two more
+        rig.router.tooltipDelay = 2.5f;
+        rig.Down();
+        rig.Step();
+        return rig.events;
+    };
+    const Events whole = play(false);
+    EXPECT_EQ(play(true), whole);
+    EXPECT_EQ(whole, (Events{"Item:hover(true)", "Item:tooltip(true)", "Item:tooltip(false)", "Item:tooltip(true)",
+                             "Item:press(true)", "Item:select(true)"}));
+}

@@ -25,6 +25,10 @@ public:
 
     void Init(const stage::OrderedMap<std::int32_t, std::string>& dicFormular);
     void Update(float fTime, float fDTime);
+    // Whether Update(_, fDTime) would change anything: an outcome to reset,
+    // a time line started, a turn queue with an attack to hand out, or the
+    // item's cool-down not at rest. The frame skips the call while it is false.
+    bool HasFrameWork(float fDTime) const;
     void Reset();
     eWinOrLosFlag End();
     bool IsOver() const { return m_Phalanx.IsOver(); }

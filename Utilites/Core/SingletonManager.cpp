@@ -171,6 +171,10 @@ void SingletonManager::MakePassLists() {
     RefreshWalk();
     m_visits.clear();
     m_visitPlaces.clear();
+    // Room for every manager in every pass and the static hooks: a manager
+    // entering a pass later takes its place without allocating.
+    m_visits.reserve(kPasses * (m_walkPasses.size() + 2));
+    m_visitPlaces.reserve(kPasses * (m_walkPasses.size() + 2));
     const FramePassHooks::Hook FramePassHooks::*statics[kPasses] = {
         &FramePassHooks::SingletonBeforeUpdate, &FramePassHooks::SingletonUpdate, &FramePassHooks::SingletonAfterUpdate};
     for (std::size_t k = 0; k < kPasses; ++k) {
@@ -195,15 +199,38 @@ void SingletonManager::MakePassLists() {
 
 void SingletonManager::FrameWorkChanged(const Singleton* sin) noexcept {
     if (g_live == nullptr || sin == nullptr) return;
-    // A table made before a change of the map is made again by the next pass;
-    // the lists are made again from the table by the next pass, or by the
-    // pass under way after the hook that made the change.
+    // A table made before a change of the map is made again, with the lists,
+    // by the next pass. Lists made from the table as it stands take the
+    // change in place: only the passes whose bit moved, by one visit each.
     SingletonManager& live = *g_live;
     for (std::size_t i = 0; i < live.m_walkSingletons.size(); ++i) {
-        if (live.m_walkSingletons[i] == sin) live.m_walkPasses[i] = PassesOf(*sin);
+        if (live.m_walkSingletons[i] != sin) continue;
+        const std::uint8_t before = live.m_walkPasses[i];
+        const std::uint8_t now = PassesOf(*sin);
+        live.m_walkPasses[i] = now;
+        if (!live.m_listsMade) continue;
+        for (std::size_t k = 0; k < kPasses; ++k) {
+            const auto bit = static_cast<std::uint8_t>(kPassOrder[k]);
+            if (((before ^ now) & bit) != 0) live.PatchPass(k, static_cast<std::uint32_t>(i), (now & bit) != 0);
+        }
     }
-    live.m_listsMade = false;
     ++live.m_workChanges;
+}
+
+void SingletonManager::PatchPass(std::size_t passIndex, std::uint32_t place, bool bIn) noexcept {
+    std::uint32_t at = m_passStart[passIndex];
+    while (at < m_passStart[passIndex + 1] && m_visitPlaces[at] < place) ++at;
+    if (bIn) {
+        // The lists keep the room of every manager in every pass (made so),
+        // so an entry never allocates.
+        m_visits.insert(m_visits.begin() + at, Visit{m_walkSingletons[place], m_walkHooks[place][passIndex]});
+        m_visitPlaces.insert(m_visitPlaces.begin() + at, place);
+        for (std::size_t k = passIndex + 1; k <= kPasses; ++k) ++m_passStart[k];
+    } else if (at < m_passStart[passIndex + 1] && m_visitPlaces[at] == place) {
+        m_visits.erase(m_visits.begin() + at);
+        m_visitPlaces.erase(m_visitPlaces.begin() + at);
+        for (std::size_t k = passIndex + 1; k <= kPasses; ++k) --m_passStart[k];
+    }
 }
 
 void SingletonManager::RunPass(std::size_t passIndex, float fTime, float fDTime) {
@@ -214,6 +241,8 @@ void SingletonManager::RunPass(std::size_t passIndex, float fTime, float fDTime)
     // that made it, as a walk of the map sees it), leaves through here.
     while (i < m_passStart[passIndex + 1]) {
         const Visit visit = m_visits[i];
+        // Where the pass goes on if the hook changes the lists under it.
+        const std::uint32_t place = m_visitPlaces[i];
         const std::uint32_t workChanges = m_workChanges;
         if (visit.sin != nullptr) {
             visit.call(visit.sin, fTime, fDTime);
@@ -223,21 +252,20 @@ void SingletonManager::RunPass(std::size_t passIndex, float fTime, float fDTime)
         if (m_mapChanges == mapChanges && m_workChanges == workChanges) [[likely]] {
             ++i;
         } else {
-            i = NextAfterChange(passIndex, i, mapChanges, workChanges, visit.sin != nullptr);
+            i = NextAfterChange(passIndex, i, place, mapChanges, workChanges, visit.sin != nullptr);
         }
     }
 }
 
-std::uint32_t SingletonManager::NextAfterChange(std::size_t passIndex, std::uint32_t at, std::uint32_t mapChanges,
-                                                std::uint32_t workChanges, bool bManager) {
+std::uint32_t SingletonManager::NextAfterChange(std::size_t passIndex, std::uint32_t at, std::uint32_t place,
+                                                std::uint32_t mapChanges, std::uint32_t workChanges, bool bManager) {
     if (bManager && m_mapChanges != mapChanges) {
         throw stage::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
     }
     if (m_workChanges == workChanges) return at + 1;
     // The hook took a manager into a pass or out of one: the pass goes on
-    // after this visit's place in the walk, through the lists made anew.
-    const std::uint32_t place = m_visitPlaces[at];
-    MakePassLists();
+    // after this visit's place in the walk, in the lists as they are now.
+    if (!m_listsMade) MakePassLists();
     std::uint32_t i = m_passStart[passIndex];
     while (i < m_passStart[passIndex + 1] && m_visitPlaces[i] <= place) ++i;
     return i;

@@ -99,28 +99,30 @@ private:
     // the passes' lists from it.
     void RefreshWalk();
     void MakePassLists();
+    // Takes the visit of the table entry at `place` into the pass's list or
+    // out of it, in walk order.
+    void PatchPass(std::size_t passIndex, std::uint32_t place, bool bIn) noexcept;
     // A change of the map made through this registry.
     void NoteMapChange(std::uint32_t stampBefore) noexcept;
 
     void RunPass(std::size_t passIndex, float fTime, float fDTime);
     // After a hook that changed the registry: fails the pass when a manager's
     // hook changed the map, else the index of the pass's next visit.
-    [[gnu::noinline]] std::uint32_t NextAfterChange(std::size_t passIndex, std::uint32_t at, std::uint32_t mapChanges,
-                                                    std::uint32_t workChanges, bool bManager);
+    [[gnu::noinline]] std::uint32_t NextAfterChange(std::size_t passIndex, std::uint32_t at, std::uint32_t place,
+                                                    std::uint32_t mapChanges, std::uint32_t workChanges, bool bManager);
 
     // What every pass reads, first and together: the passes' visits (pass k
-    // runs m_visits[m_passStart[k]] up to m_passStart[k + 1]) and the counts
-    // a hook's change of the registry moves.
+    // runs m_visits[m_passStart[k]] up to m_passStart[k + 1]), their places
+    // in the walk (the static hooks after every manager: a hook that changes
+    // the passes lets the pass go on from there) and the counts a hook's
+    // change of the registry moves.
     std::vector<Visit> m_visits;
+    std::vector<std::uint32_t> m_visitPlaces;
     std::array<std::uint32_t, kPasses + 1> m_passStart{};
     std::uint32_t m_mapChanges = 0;
     std::uint32_t m_workChanges = 0;
     bool m_listsMade = false;
 
-    // Read only when the lists are made: the place in the walk of each
-    // visit (the static hooks after every manager), to go on from it when a
-    // hook changed the passes.
-    std::vector<std::uint32_t> m_visitPlaces;
     DictionaryView<std::string, Singleton*> m_mapStringSingle;
     // The walk table, one entry a map entry in walk order: the singleton,
     // the FramePass bits of the passes that visit it and its resolved hooks.

@@ -1,8 +1,6 @@
 #include "Fight/Fight.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 Fight::Fight(std::shared_ptr<IFormulaCards> cards) : m_Formula(std::move(cards)) {}
 
@@ -42,17 +40,6 @@ void Fight::Update(float fTime, float fDTime) {
     m_TimeManger_Hero.Update(fTime, fDTime);
     m_TurnBased_Hero.Update(fTime, fDTime);
     m_fCurUseItemTime = std::max(0.0f, m_fCurUseItemTime - fDTime);
-}
-
-bool Fight::HasFrameWork(float fDTime) const {
-    if (m_eEndFlag == eWinOrLos_Win || m_eEndFlag == eWinOrLos_Los) return true;
-    // A time line runs, and the count-down counts, only once started.
-    if (!(m_TimeManger.StartTime() <= 0.0f) || !(m_TimeManger_Hero.StartTime() <= 0.0f)) return true;
-    if (m_TurnBased.HasAttackToHandOut() || m_TurnBased_Hero.HasAttackToHandOut()) return true;
-    // The cool-down's step max(0, t - dt) leaves a plain zero as it is for
-    // every elapsed time that is not negative; -0 (or any other value) takes
-    // the step.
-    return std::bit_cast<std::uint32_t>(m_fCurUseItemTime) != 0u || fDTime < 0.0f;
 }
 
 void Fight::Reset() {

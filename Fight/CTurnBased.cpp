@@ -113,7 +113,7 @@ CTurnBased::CElement CTurnBased::DelElement() {
 }
 
 void CTurnBased::Update(float, float) {
-    if (m_CurElement || QueueSize() == 0) return;
+    if (!HasAttackToHandOut()) return;
     m_CurElement = DelElement();
     // A copy: the callback may clear or replace the current element.
     const CElement current = *m_CurElement;

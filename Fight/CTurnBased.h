@@ -50,6 +50,8 @@ public:
     std::int32_t FightIndex() const { return m_nFightIndex; }
     void SetFightIndex(std::int32_t nIndex) { m_nFightIndex = nIndex; }
     std::size_t QueueSize() const { return m_queueAttack.size() - m_nQueueHead; }
+    // Update would hand out the next attack: none is current and one waits.
+    bool HasAttackToHandOut() const { return !m_CurElement && QueueSize() != 0; }
 
 private:
     // The target of the slot's action; nullopt when the match fails.

@@ -11,6 +11,7 @@
 #include "Fight/FightFlags.h"
 #include "Stage/runtime/OrderedMap.h"
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,20 @@ public:
 
     void Init(const stage::OrderedMap<std::int32_t, std::string>& dicFormular);
     void Update(float fTime, float fDTime);
+    // Whether Update(_, fDTime) would change anything: an outcome to reset,
+    // a time line started, a turn queue with an attack to hand out, or the
+    // item's cool-down not at rest. The frame skips the call while it is false.
+    // Inline: the frame asks it every frame, in and out of a fight.
+    bool HasFrameWork(float fDTime) const {
+        if (m_eEndFlag == eWinOrLos_Win || m_eEndFlag == eWinOrLos_Los) return true;
+        // A time line runs, and the count-down counts, only once started.
+        if (!(m_TimeManger.StartTime() <= 0.0f) || !(m_TimeManger_Hero.StartTime() <= 0.0f)) return true;
+        if (m_TurnBased.HasAttackToHandOut() || m_TurnBased_Hero.HasAttackToHandOut()) return true;
+        // The cool-down's step max(0, t - dt) leaves a plain zero as it is for
+        // every elapsed time that is not negative; -0 (or any other value)
+        // takes the step.
+        return std::bit_cast<std::uint32_t>(m_fCurUseItemTime) != 0u || fDTime < 0.0f;
+    }
     void Reset();
     eWinOrLosFlag End();
     bool IsOver() const { return m_Phalanx.IsOver(); }

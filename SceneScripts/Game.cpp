@@ -124,10 +124,13 @@ void Game::FitUICamera() {
 }
 
 void Game::RefitUICamera() {
-    stage::CameraView* camera = m_UICamera.Get();
-    if (camera == nullptr || m_nOldWidth <= 0 || m_nOldHeight < 1) return;
+    // The screen's size first: while it stands (every frame but a resize)
+    // the camera is not looked up.
+    if (m_nOldWidth <= 0 || m_nOldHeight < 1) return;
     const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
     if (screen.Height() == m_nOldHeight && screen.Width() == m_nOldWidth) return;
+    stage::CameraView* camera = m_UICamera.Get();
+    if (camera == nullptr) return;
     m_nOldHeight = screen.Height();
     m_nOldWidth = screen.Width();
     camera->SetOrthographicSize(1.0f);

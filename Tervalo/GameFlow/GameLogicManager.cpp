@@ -98,8 +98,9 @@ bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 
 void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
     if (m_Fight) {
+        // Out of a fight the engine stands: its step would change nothing.
         const stage::FrameClock& clock = stage::FrameClock::GetInstance();
-        m_Fight->Update(clock.Time(), clock.DeltaTime());
+        if (m_Fight->Engine().HasFrameWork(clock.DeltaTime())) m_Fight->Update(clock.Time(), clock.DeltaTime());
     }
     if (m_pAllUIDefines) m_pAllUIDefines->Update(fTime, fDTime);
     StationModels::GetInstance().UpdateOtherModel();

@@ -149,8 +149,10 @@ void GameMain::Clean(bool bNative) { CreatureWorld::CleanBiologyManager(bNative)
 
 void GameMain::SingletonBeforeUpdate(float, float) {
     NearCameraTransparency::GetInstance().ProcessTransparentObjs();
-    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
-        SceneManager::GetInstance().UpdateCurSceneBlockName(role->GetPos());
+    // Without a scene (the login, the roles' screens) there is no block to
+    // find, and the role is not looked up.
+    if (SceneManager& scenes = SceneManager::GetInstance(); scenes.GetCurScene() != nullptr) {
+        if (const std::shared_ptr<CMainRole> role = MainPlayer()) scenes.UpdateCurSceneBlockName(role->GetPos());
     }
     const eGameState state = GetGameState();
     if (state == eProbe || state == eTreasureHouse || state == ePetProbe) GamePointMgr::GetInstance().ProcessRayCheck();
@@ -171,14 +173,14 @@ void GameMain::Update(float fTime, float fDTime) {
     if (MainPlayer()) {
         GameMonsterMgr::GetInstance().Update(fTime, fDTime);
         GamePlayerMgr::GetInstance().Update(fTime, fDTime);
-        GamePetMgr::GetInstance().Update(fTime, fDTime);
-        // The item walks have nothing to do without items: a kill waits only
-        // within their own pass.
+        // The pet, item and growth walks have nothing to do without their
+        // things: a kill waits only within their own pass.
+        if (GamePetMgr& pets = GamePetMgr::GetInstance(); pets.HasFrameWork()) pets.Update(fTime, fDTime);
         if (GameItemMgr& items = GameItemMgr::GetInstance(); items.Count() > 0) items.Update(fTime, fDTime);
         GameHeroMgr::Instance().Update(fTime, fDTime);
         GameNpcMgr::GetInstance().Update(fTime, fDTime);
         if (GameSceneItemMgr::Count() > 0) GameSceneItemMgr::Update(fTime, fDTime);
-        GameGrowMgr::GetInstance().Update(fTime, fDTime);
+        if (GameGrowMgr& grows = GameGrowMgr::GetInstance(); grows.GetGrowCount() > 0) grows.Update(fTime, fDTime);
         JasonMsgRouter::Instance().Update(fTime, fDTime);
     }
     LogicCommon::Instance().Update(fTime, fDTime);

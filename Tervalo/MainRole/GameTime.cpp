@@ -126,9 +126,10 @@ void GameTime::ClearAll() {
     m_lGameTime = 0;
 }
 
-std::int64_t GameTime::GetGameTime() const {
-    return HasMainRole() ? RoleTime(kRefTimeSlot) : 0;
-}
+// Asked every frame while a town trigger waits on the clock: the owner of
+// the main role is asked once (its row gives the same answer through one
+// more call).
+std::int64_t GameTime::GetGameTime() const { return RoleTime(kRefTimeSlot); }
 
 void GameTime::SaveTime() {
     if (!HasMainRole()) return;

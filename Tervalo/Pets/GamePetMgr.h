@@ -60,6 +60,9 @@ public:
     void RemovePet(std::uint64_t uId);
 
     void Update(float fTime, float fDeltaTime);
+    // Update has a pet to step or one to remove; without either the frame
+    // does not call it.
+    bool HasFrameWork() const { return !m_dicPet.Empty() || !bekills.empty(); }
     void UpdateAfter(float fTime, float fDeltaTime);
 
     PetPtr GetNearestBiology(const std::shared_ptr<CBiology>& creature, float fLimit) const;

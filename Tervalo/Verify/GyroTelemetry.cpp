@@ -32,8 +32,10 @@ bool SameAttitude(const stage::Rotation& a, const stage::Rotation& b) { return s
 }  // namespace
 
 void GyroTelemetry::UpdateGyroInfo(std::int32_t nState, float fDTime) {
+    // Out of the world (the login, the roles' screens) the settings are not read.
+    if (!GyroInWorld(nState)) return;
     const GyroSettings& settings = GyroSettings::Instance();
-    if (!settings.HaveSendInitGyro() || !GyroInWorld(nState)) return;
+    if (!settings.HaveSendInitGyro()) return;
     stage::InputState& input = stage::InputState::GetInstance();
     if (!m_bInitGyro) {
         m_bSupportGyro = input.Gyro().supported;

@@ -3,8 +3,9 @@
 // gives, an item the player gets), a hero the player may gain and an info
 // text, with whether an event runs and whether its screen may open (the main
 // town HUD allows that only while the HUD is hidden). Registered under
-// "GameRandEventMgr" with its frame passes on; they do nothing, and nothing
-// in the game fills the event fields yet.
+// "GameRandEventMgr" with auto-update on; its frame hooks are the base's
+// empty ones, so no pass visits it, and nothing in the game fills the event
+// fields yet.
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +21,6 @@ public:
 
     GameRandEventMgr() : Singleton(true) {}
 
-    void SingletonBeforeUpdate(float, float) override {}
-    void SingletonUpdate(float, float) override {}
-    void SingletonAfterUpdate(float, float) override {}
     void Update() {}
 
     bool Run() const { return m_bRun; }

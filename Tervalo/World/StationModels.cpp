@@ -40,15 +40,17 @@ bool RoleDataLoaded(const std::shared_ptr<CMainRole>& role) {
 // ---- the other models
 
 void StationModels::UpdateOtherModel() {
+    // Before the first load of the models (the login, the way into the
+    // world) there is nothing to keep up: the flag is read before the role.
+    if (!m_bEnterGame) return;
+    const GameState& shared = GameState::GetInstance();
+    const GameState::eGameState state = shared.GetGameState();
+    if (state != GameState::eGame && !IsProbeKind(state)) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (!role || !m_bEnterGame) return;
-    const GameState::eGameState state = GameState::GetInstance().GetGameState();
-    const auto row = StationMapRow(GameState::GetInstance().CurMapID());
+    if (!role) return;
+    const auto row = StationMapRow(shared.CurMapID());
     bool bViewOnly = false;
-    if (state != GameState::eGame) {
-        if (!IsProbeKind(state)) return;
-        bViewOnly = row && row->IsExploreMapEx();
-    }
+    if (state != GameState::eGame) bViewOnly = row && row->IsExploreMapEx();
     if (!bViewOnly) {
         if (!row || row->GetMapShowType() != eMapType_MainCity) return;
         const std::int32_t nStation = role->GetCurStationID();

@@ -1,5 +1,6 @@
 #include "Utilites/Core/SingletonManager.h"
 
+#include <array>
 #include <utility>
 
 #include "Utilites/Logging/DebugCustom.h"
@@ -40,17 +41,27 @@ void SingletonManager::ResetInstance() {
     GetInstance();
 }
 
+void SingletonManager::NoteMapChange(std::uint32_t stampBefore) noexcept {
+    if (m_mapStringSingle.Stamp() == stampBefore) return;
+    ++m_mapChanges;
+    m_listsMade = false;
+}
+
 void SingletonManager::AddSingleton(const std::string& strType, Singleton* sin) {
     if (sin == nullptr) {
         // A null entry would fail every pass of every frame from here on.
         DebugCustom::LogError("SingletonManager.AddSingleton: refused a null singleton for \"" + strType + "\"");
         return;
     }
+    const std::uint32_t before = m_mapStringSingle.Stamp();
     m_mapStringSingle.Add(strType, sin);
+    NoteMapChange(before);
 }
 
 void SingletonManager::RemoveSingleton(const std::string& strType) {
+    const std::uint32_t before = m_mapStringSingle.Stamp();
     m_mapStringSingle.Remove(strType);
+    NoteMapChange(before);
 }
 
 Singleton* SingletonManager::GetSingleton(const std::string& strType) const {
@@ -79,14 +90,25 @@ void SingletonManager::ForgetSingleton(const Singleton* sin) {
             }
         }
         if (!found) return;
+        const std::uint32_t before = map.Stamp();
         map.Remove(name);
+        g_live->NoteMapChange(before);
     }
 }
 
+namespace {
+
+// A manager that overrides no hook: its hooks are the base's empty ones.
+const Singleton& PlainSingleton() {
+    static const Singleton base(false);
+    return base;
+}
+
+}  // namespace
+
 std::uint8_t SingletonManager::PassesOf(const Singleton& sin) {
     if (!sin.IsAutoUpdate()) return 0;
-    // A hook the manager does not override is the base's empty one.
-    static const Singleton base(false);
+    const Singleton& base = PlainSingleton();
     std::uint8_t passes = 0;
     const auto in = [&](FramePass pass, void (Singleton::*hook)(float, float)) {
         if (sin.HasFrameWork(pass) && stage::OverridesVirtual(sin, base, hook)) {
@@ -99,59 +121,152 @@ std::uint8_t SingletonManager::PassesOf(const Singleton& sin) {
     return passes;
 }
 
+namespace {
+
+constexpr std::array<FramePass, 3> kPassOrder{FramePass::Before, FramePass::Update, FramePass::After};
+constexpr std::array<void (Singleton::*)(float, float), 3> kPassHooks{
+    &Singleton::SingletonBeforeUpdate, &Singleton::SingletonUpdate, &Singleton::SingletonAfterUpdate};
+// The places of the static hooks in a pass's walk: after every manager.
+constexpr std::uint32_t kFactoryPlace = 0xFFFFFFFEu;
+constexpr std::uint32_t kEntityPlace = 0xFFFFFFFFu;
+
+// A static hook kept in a visit's call slot, and back: a function pointer
+// cast to another function type and back is the same function (through the
+// generic function type, which no warning takes for a mismatch).
+using AnyFunction = void (*)();
+
+// Where the ABI does not let a hook's function be read, the visit calls the
+// hook through its virtual member.
+template <std::size_t Pass>
+void CallVirtualHook(Singleton* sin, float fTime, float fDTime) {
+    (sin->*kPassHooks[Pass])(fTime, fDTime);
+}
+constexpr std::array<void (*)(Singleton*, float, float), 3> kVirtualCalls{CallVirtualHook<0>, CallVirtualHook<1>,
+                                                                          CallVirtualHook<2>};
+
+}  // namespace
+
 void SingletonManager::RefreshWalk() {
     if (m_walkMade && m_walkStamp == m_mapStringSingle.Stamp()) return;
     m_walkPasses.clear();
     m_walkSingletons.clear();
+    m_walkHooks.clear();
     for (const auto& [key, value] : m_mapStringSingle) {
         m_walkPasses.push_back(PassesOf(*value));
         m_walkSingletons.push_back(value);
+        std::array<ResolvedHook, kPasses> hooks{};
+        for (std::size_t k = 0; k < kPasses; ++k) {
+            // The function the manager's class provides for the hook (where the
+            // ABI lets it be read), called as the virtual call would call it.
+            const void* own = stage::detail::ResolvedVirtual(*value, kPassHooks[k]);
+            hooks[k] = own == nullptr ? kVirtualCalls[k] : reinterpret_cast<ResolvedHook>(const_cast<void*>(own));
+        }
+        m_walkHooks.push_back(hooks);
     }
     m_walkStamp = m_mapStringSingle.Stamp();
     m_walkMade = true;
 }
 
+void SingletonManager::MakePassLists() {
+    RefreshWalk();
+    m_visits.clear();
+    m_visitPlaces.clear();
+    // Room for every manager in every pass and the static hooks: a manager
+    // entering a pass later takes its place without allocating.
+    m_visits.reserve(kPasses * (m_walkPasses.size() + 2));
+    m_visitPlaces.reserve(kPasses * (m_walkPasses.size() + 2));
+    const FramePassHooks::Hook FramePassHooks::*statics[kPasses] = {
+        &FramePassHooks::SingletonBeforeUpdate, &FramePassHooks::SingletonUpdate, &FramePassHooks::SingletonAfterUpdate};
+    for (std::size_t k = 0; k < kPasses; ++k) {
+        m_passStart[k] = static_cast<std::uint32_t>(m_visits.size());
+        const auto bit = static_cast<std::uint8_t>(kPassOrder[k]);
+        for (std::size_t i = 0; i < m_walkPasses.size(); ++i) {
+            if ((m_walkPasses[i] & bit) == 0) continue;
+            m_visits.push_back(Visit{m_walkSingletons[i], m_walkHooks[i][k]});
+            m_visitPlaces.push_back(static_cast<std::uint32_t>(i));
+        }
+        const auto addStatic = [&](FramePassHooks::Hook hook, std::uint32_t place) {
+            if (hook == nullptr) return;
+            m_visits.push_back(Visit{nullptr, reinterpret_cast<ResolvedHook>(reinterpret_cast<AnyFunction>(hook))});
+            m_visitPlaces.push_back(place);
+        };
+        addStatic(m_resourceFactoryHooks.*statics[k], kFactoryPlace);
+        addStatic(m_entityManagerHooks.*statics[k], kEntityPlace);
+    }
+    m_passStart[kPasses] = static_cast<std::uint32_t>(m_visits.size());
+    m_listsMade = true;
+}
+
 void SingletonManager::FrameWorkChanged(const Singleton* sin) noexcept {
     if (g_live == nullptr || sin == nullptr) return;
-    // A table made before a change of the map is made again by the next pass.
+    // A table made before a change of the map is made again, with the lists,
+    // by the next pass. Lists made from the table as it stands take the
+    // change in place: only the passes whose bit moved, by one visit each.
     SingletonManager& live = *g_live;
     for (std::size_t i = 0; i < live.m_walkSingletons.size(); ++i) {
-        if (live.m_walkSingletons[i] == sin) live.m_walkPasses[i] = PassesOf(*sin);
-    }
-}
-
-void SingletonManager::RunPass(FramePass pass, void (Singleton::*hook)(float, float), FramePassHooks::Hook factoryHook,
-                               FramePassHooks::Hook entityHook, float fTime, float fDTime) {
-    RefreshWalk();
-    const auto bit = static_cast<std::uint8_t>(pass);
-    const std::uint32_t stamp = m_walkStamp;
-    // A hook that throws, or a change of the registry (seen after the hook
-    // that made it, as a walk of the map sees it), leaves through here. The
-    // table keeps its size during the pass: only a change of the map, which
-    // stops the pass, makes it again.
-    for (std::size_t i = 0; i < m_walkPasses.size(); ++i) {
-        if ((m_walkPasses[i] & bit) == 0) continue;
-        Singleton* sin = m_walkSingletons[i];
-        (sin->*hook)(fTime, fDTime);
-        if (m_mapStringSingle.Stamp() != stamp) {
-            throw stage::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
+        if (live.m_walkSingletons[i] != sin) continue;
+        const std::uint8_t before = live.m_walkPasses[i];
+        const std::uint8_t now = PassesOf(*sin);
+        live.m_walkPasses[i] = now;
+        if (!live.m_listsMade) continue;
+        for (std::size_t k = 0; k < kPasses; ++k) {
+            const auto bit = static_cast<std::uint8_t>(kPassOrder[k]);
+            if (((before ^ now) & bit) != 0) live.PatchPass(k, static_cast<std::uint32_t>(i), (now & bit) != 0);
         }
     }
-    if (factoryHook != nullptr) factoryHook(fTime, fDTime);
-    if (entityHook != nullptr) entityHook(fTime, fDTime);
+    ++live.m_workChanges;
 }
 
-void SingletonManager::SingletonsBeforeUpdate(float fTime, float fDTime) {
-    RunPass(FramePass::Before, &Singleton::SingletonBeforeUpdate, m_resourceFactoryHooks.SingletonBeforeUpdate,
-            m_entityManagerHooks.SingletonBeforeUpdate, fTime, fDTime);
+void SingletonManager::PatchPass(std::size_t passIndex, std::uint32_t place, bool bIn) noexcept {
+    std::uint32_t at = m_passStart[passIndex];
+    while (at < m_passStart[passIndex + 1] && m_visitPlaces[at] < place) ++at;
+    if (bIn) {
+        // The lists keep the room of every manager in every pass (made so),
+        // so an entry never allocates.
+        m_visits.insert(m_visits.begin() + at, Visit{m_walkSingletons[place], m_walkHooks[place][passIndex]});
+        m_visitPlaces.insert(m_visitPlaces.begin() + at, place);
+        for (std::size_t k = passIndex + 1; k <= kPasses; ++k) ++m_passStart[k];
+    } else if (at < m_passStart[passIndex + 1] && m_visitPlaces[at] == place) {
+        m_visits.erase(m_visits.begin() + at);
+        m_visitPlaces.erase(m_visitPlaces.begin() + at);
+        for (std::size_t k = passIndex + 1; k <= kPasses; ++k) --m_passStart[k];
+    }
 }
 
-void SingletonManager::SingletonsUpdate(float fTime, float fDTime) {
-    RunPass(FramePass::Update, &Singleton::SingletonUpdate, m_resourceFactoryHooks.SingletonUpdate, m_entityManagerHooks.SingletonUpdate,
-            fTime, fDTime);
+void SingletonManager::RunPass(std::size_t passIndex, float fTime, float fDTime) {
+    if (!m_listsMade) MakePassLists();
+    std::uint32_t i = m_passStart[passIndex];
+    const std::uint32_t mapChanges = m_mapChanges;
+    // A hook that throws, or a change of the registry (seen after the hook
+    // that made it, as a walk of the map sees it), leaves through here.
+    while (i < m_passStart[passIndex + 1]) {
+        const Visit visit = m_visits[i];
+        // Where the pass goes on if the hook changes the lists under it.
+        const std::uint32_t place = m_visitPlaces[i];
+        const std::uint32_t workChanges = m_workChanges;
+        if (visit.sin != nullptr) {
+            visit.call(visit.sin, fTime, fDTime);
+        } else {
+            reinterpret_cast<FramePassHooks::Hook>(reinterpret_cast<AnyFunction>(visit.call))(fTime, fDTime);
+        }
+        if (m_mapChanges == mapChanges && m_workChanges == workChanges) [[likely]] {
+            ++i;
+        } else {
+            i = NextAfterChange(passIndex, i, place, mapChanges, workChanges, visit.sin != nullptr);
+        }
+    }
 }
 
-void SingletonManager::SingletonAfterUpdate(float fTime, float fDTime) {
-    RunPass(FramePass::After, &Singleton::SingletonAfterUpdate, m_resourceFactoryHooks.SingletonAfterUpdate,
-            m_entityManagerHooks.SingletonAfterUpdate, fTime, fDTime);
+std::uint32_t SingletonManager::NextAfterChange(std::size_t passIndex, std::uint32_t at, std::uint32_t place,
+                                                std::uint32_t mapChanges, std::uint32_t workChanges, bool bManager) {
+    if (bManager && m_mapChanges != mapChanges) {
+        throw stage::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
+    }
+    if (m_workChanges == workChanges) return at + 1;
+    // The hook took a manager into a pass or out of one: the pass goes on
+    // after this visit's place in the walk, in the lists as they are now.
+    if (!m_listsMade) MakePassLists();
+    std::uint32_t i = m_passStart[passIndex];
+    while (i < m_passStart[passIndex + 1] && m_visitPlaces[i] <= place) ++i;
+    return i;
 }

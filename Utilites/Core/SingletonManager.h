@@ -6,10 +6,12 @@
 // pass's hook of every singleton in the pass (its auto-update flag on, the
 // hook overridden, and frame work in the pass: Singleton::SetFrameWork),
 // and then the pass's hook of the resource-manager factory and of the entity
-// manager. The walk reads a table of the entries in walk order with each
-// one's passes, kept beside the map (made again after the map changed, its
-// flags written as a manager enters or leaves a pass), so a manager out of
-// the pass costs the pass one table entry and nothing of its own.
+// manager. Each pass walks its own list of visits, made from the registry
+// when the map, a manager's passes or the static hooks changed: a manager
+// out of the pass is not in its list at all, a pass with nothing in it reads
+// one line and calls nothing, and a visit reads its 16 bytes of the list
+// (the manager and its hook's function, resolved when the list is made, so
+// the call does not read the manager's table of virtual functions).
 //
 // The registry must not change during a pass: a registration or removal made
 // from inside a pass fails the walk at its next step with
@@ -20,6 +22,8 @@
 //
 // The registry refers to the singletons and does not own them.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,13 +61,19 @@ public:
     // The registered names in the passes' walk order.
     std::vector<std::string> Names() const;
 
-    void SingletonsBeforeUpdate(float fTime, float fDTime);
-    void SingletonsUpdate(float fTime, float fDTime);
-    void SingletonAfterUpdate(float fTime, float fDTime);
+    void SingletonsBeforeUpdate(float fTime, float fDTime) { RunPass(0, fTime, fDTime); }
+    void SingletonsUpdate(float fTime, float fDTime) { RunPass(1, fTime, fDTime); }
+    void SingletonAfterUpdate(float fTime, float fDTime) { RunPass(2, fTime, fDTime); }
 
     // Installed at start-up by the layers above.
-    void SetResourceManagerFactoryHooks(const FramePassHooks& hooks) noexcept { m_resourceFactoryHooks = hooks; }
-    void SetEntityManagerHooks(const FramePassHooks& hooks) noexcept { m_entityManagerHooks = hooks; }
+    void SetResourceManagerFactoryHooks(const FramePassHooks& hooks) noexcept {
+        m_resourceFactoryHooks = hooks;
+        m_listsMade = false;
+    }
+    void SetEntityManagerHooks(const FramePassHooks& hooks) noexcept {
+        m_entityManagerHooks = hooks;
+        m_listsMade = false;
+    }
 
     // Takes every entry of a singleton that is being destroyed out of the
     // live registry, if there is one.
@@ -72,19 +82,53 @@ public:
     static void FrameWorkChanged(const Singleton* sin) noexcept;
 
 private:
-    static std::uint8_t PassesOf(const Singleton& sin);
-    // Makes the walk table again when the map changed since it was made.
-    void RefreshWalk();
+    // A manager's hook as the function its class provides, called with the
+    // manager (where the ABI does not let it be read, a function that makes
+    // the virtual call).
+    using ResolvedHook = void (*)(Singleton*, float, float);
+    // One visit of a pass: a manager and its hook, or (no manager) one of
+    // the static hooks, kept in `call` as its own function type.
+    struct Visit {
+        Singleton* sin;
+        ResolvedHook call;
+    };
+    static constexpr std::size_t kPasses = 3;
 
-    void RunPass(FramePass pass, void (Singleton::*hook)(float, float), FramePassHooks::Hook factoryHook,
-                 FramePassHooks::Hook entityHook, float fTime, float fDTime);
+    static std::uint8_t PassesOf(const Singleton& sin);
+    // Makes the walk table again when the map changed since it was made, and
+    // the passes' lists from it.
+    void RefreshWalk();
+    void MakePassLists();
+    // Takes the visit of the table entry at `place` into the pass's list or
+    // out of it, in walk order.
+    void PatchPass(std::size_t passIndex, std::uint32_t place, bool bIn) noexcept;
+    // A change of the map made through this registry.
+    void NoteMapChange(std::uint32_t stampBefore) noexcept;
+
+    void RunPass(std::size_t passIndex, float fTime, float fDTime);
+    // After a hook that changed the registry: fails the pass when a manager's
+    // hook changed the map, else the index of the pass's next visit.
+    [[gnu::noinline]] std::uint32_t NextAfterChange(std::size_t passIndex, std::uint32_t at, std::uint32_t place,
+                                                    std::uint32_t mapChanges, std::uint32_t workChanges, bool bManager);
+
+    // What every pass reads, first and together: the passes' visits (pass k
+    // runs m_visits[m_passStart[k]] up to m_passStart[k + 1]), their places
+    // in the walk (the static hooks after every manager: a hook that changes
+    // the passes lets the pass go on from there) and the counts a hook's
+    // change of the registry moves.
+    std::vector<Visit> m_visits;
+    std::vector<std::uint32_t> m_visitPlaces;
+    std::array<std::uint32_t, kPasses + 1> m_passStart{};
+    std::uint32_t m_mapChanges = 0;
+    std::uint32_t m_workChanges = 0;
+    bool m_listsMade = false;
 
     DictionaryView<std::string, Singleton*> m_mapStringSingle;
-    // The walk table in two arrays side by side: the passes' bits of every
-    // entry, which each pass reads whole (a few lines), and the singletons,
-    // read only at the entries the pass calls.
-    std::vector<std::uint8_t> m_walkPasses;  // FramePass bits of the passes that visit it
+    // The walk table, one entry a map entry in walk order: the singleton,
+    // the FramePass bits of the passes that visit it and its resolved hooks.
     std::vector<Singleton*> m_walkSingletons;
+    std::vector<std::uint8_t> m_walkPasses;
+    std::vector<std::array<ResolvedHook, kPasses>> m_walkHooks;
     std::uint32_t m_walkStamp = 0;
     bool m_walkMade = false;
     FramePassHooks m_resourceFactoryHooks;

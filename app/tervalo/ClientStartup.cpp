@@ -44,6 +44,7 @@
 #include "Tervalo/GameFlow/GameLauncherFlow.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Tervalo/Shops/PaymentSettings.h"
@@ -389,11 +390,17 @@ bool ClientStartup::Failed() const {
 }
 
 void ClientStartup::Observe() {
+    // Once the game is seen, its state is read again only when the shared
+    // state's change count or the load step moved: a state switch moves the
+    // count, and so does the game's going away (its machine resets the state).
+    if (seenGame_ && GameLaunch::UILoadStep == uiLoadStep_ && GameState::GetInstance().Changes() == seenChanges_) return;
     // Asking GameMain for its instance would make one before the game does.
     const auto* game = dynamic_cast<const GameMain*>(SingletonManager::GetInstance().GetSingleton(GameMain::kRegistryName));
     if (game == nullptr) return;
     state_ = static_cast<int>(game->GetGameState());
     uiLoadStep_ = GameLaunch::UILoadStep;
+    seenChanges_ = GameState::GetInstance().Changes();
+    seenGame_ = true;
 }
 
 void ClientStartup::ReportScreens() const {

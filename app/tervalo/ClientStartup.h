@@ -102,4 +102,8 @@ private:
     bool attached_ = false;
     int state_ = -1;
     int uiLoadStep_ = -1;
+    // What the last reading saw: the shared state's change count, once the
+    // game had been found.
+    std::uint64_t seenChanges_ = 0;
+    bool seenGame_ = false;
 };

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 using fightmembers::Side;
@@ -92,6 +95,58 @@ TEST(Fight, TheItemCoolsDownAndResetKeepsTheHeroQueueDirect) {
     EXPECT_TRUE(s.fight.Pause(false));
     s.fight.ResetTimeManger(false);
     EXPECT_FALSE(s.fight.Pause(false));
+}
+
+// The frame skips the engine's step while it has no work: every state in
+// which the step would change something says so, and a state that says
+// nothing stands through the step.
+TEST(Fight, SaysWhenItsStepWouldChangeSomething) {
+    struct Case {
+        const char* what;
+        void (*arrange)(Fight&);
+        float dt;
+        bool work;
+    };
+    const Case cases[] = {
+        {"a fresh engine", [](Fight&) {}, 1.0f / 30.0f, false},
+        {"no time passing", [](Fight&) {}, 0.0f, false},
+        {"a negative step would start the cool-down", [](Fight&) {}, -0.5f, true},
+        {"won", [](Fight& f) { f.SetEndFlag(eWinOrLos_Win); }, 0.1f, true},
+        {"lost", [](Fight& f) { f.SetEndFlag(eWinOrLos_Los); }, 0.1f, true},
+        {"tied stands", [](Fight& f) { f.SetEndFlag(eWinOrLos_Tied); }, 0.1f, false},
+        {"the time line started", [](Fight& f) { f.TimeManger().SetStartTime(1.0f); }, 0.1f, true},
+        {"the heroes' time line started", [](Fight& f) { f.TimeManger_Hero().SetStartTime(1.0f); }, 0.1f, true},
+        {"a count-down before the start", [](Fight& f) { f.SetCountDownTime(3.0f); }, 0.1f, false},
+        {"an attack queued", [](Fight& f) { f.TurnBased().AddElement({1, 5, 101, 1, 1.0f, false, -1, 0}); }, 0.1f,
+         true},
+        {"a hero attack queued",
+         [](Fight& f) { f.TurnBased_Hero().AddElement({1, 5, 101, 1, 1.0f, false, -1, 0}); }, 0.1f, true},
+        {"an attack queued behind the current one",
+         [](Fight& f) {
+             f.TurnBased().AddElement({1, 5, 101, 1, 1.0f, false, -1, 0});
+             f.Update(0.0f, 0.0f);
+             f.TurnBased().AddElement({2, 5, 101, 1, 1.0f, false, -1, 0});
+         },
+         0.1f, false},
+        {"the item cooling down", [](Fight& f) { f.SetCurUseItemTime(2.0f); }, 0.1f, true},
+        {"a negative cool-down", [](Fight& f) { f.SetCurUseItemTime(-1.0f); }, 0.1f, true},
+        {"a negative zero cool-down", [](Fight& f) { f.SetCurUseItemTime(-0.0f); }, 0.1f, true},
+    };
+    for (const Case& c : cases) {
+        Fight f;
+        f.Init({});
+        c.arrange(f);
+        EXPECT_EQ(f.HasFrameWork(c.dt), c.work) << c.what;
+        if (c.work) continue;
+        const float item = f.CurUseItemTime(), countDown = f.CountDownTime();
+        const std::size_t queued = f.TurnBased().QueueSize();
+        const eWinOrLosFlag end = f.EndFlag();
+        f.Update(0.0f, c.dt);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.CurUseItemTime()), std::bit_cast<std::uint32_t>(item)) << c.what;
+        EXPECT_EQ(f.CountDownTime(), countDown) << c.what;
+        EXPECT_EQ(f.TurnBased().QueueSize(), queued) << c.what;
+        EXPECT_EQ(f.EndFlag(), end) << c.what;
+    }
 }
 
 }  // namespace

@@ -275,3 +275,65 @@ TEST_F(SingletonManagerTest, APassVisitsOnlyTheManagersWithWorkInItInTheirRegist
 }
 
 }  // namespace
+
+namespace {
+
+// A manager whose registry base is not its first base: its hooks are
+// reached through the base's own table, with the object adjusted.
+class Elsewhere {
+public:
+    virtual ~Elsewhere() = default;
+    virtual int Mark() const { return 7; }
+    int padding[5] = {1, 2, 3, 4, 5};
+};
+
+class SecondBase : public Elsewhere, public Singleton {
+public:
+    SecondBase() : Singleton(true) {}
+    void SingletonUpdate(float t, float dt) override {
+        // Reads its own members: a hook called with an unadjusted object would see another.
+        Record(name_ + std::to_string(Mark() + padding[4]), "U", t, dt);
+    }
+
+private:
+    std::string name_ = "Second";
+};
+
+}  // namespace
+
+TEST_F(SingletonManagerTest, AManagerLeavingItsOwnPassInItsHookStillLetsTheRestOfThePassRun) {
+    Probe a("A", true), b("B", true), c("C", true);
+    SecondBase second;
+    Registry().AddSingleton("a", &a);
+    Registry().AddSingleton("b", &b);
+    Registry().AddSingleton("second", &second);
+    Registry().AddSingleton("c", &c);
+    // Under a second name the same manager is visited at both places.
+    Registry().AddSingleton("b again", &b);
+
+    // B runs out of work in its own update hook (its first visit): the pass
+    // goes on with the next manager and no later place of B runs.
+    b.OnceIn("U", [&] { b.Work(FramePass::Update, false); });
+    Frame(1, 1);
+    EXPECT_EQ(Calls("U"), (Names{"A", "B", "Second12", "C", "Factory", "Entities"}));
+    EXPECT_EQ(Calls("B"), (Names{"A", "B", "C", "B", "Factory", "Entities"}));
+
+    // Work given back from a static hook reaches the next frame, and the
+    // other static hook of the same pass still runs once.
+    g_calls.clear();
+    static Probe* wake = nullptr;
+    wake = &b;
+    Registry().SetResourceManagerFactoryHooks(FramePassHooks{nullptr,
+                                                             [](float t, float dt) {
+                                                                 Record("Factory", "U", t, dt);
+                                                                 wake->Work(FramePass::Update, true);
+                                                             },
+                                                             nullptr});
+    Frame(2, 1);
+    EXPECT_EQ(Calls("U"), (Names{"A", "Second12", "C", "Factory", "Entities"}));
+    EXPECT_EQ(Calls("A"), (Names{"A", "B", "C", "B", "Entities"}));
+    g_calls.clear();
+    Frame(3, 1);
+    EXPECT_EQ(Calls("U"), (Names{"A", "B", "Second12", "C", "B", "Factory", "Entities"}));
+    wake = nullptr;
+}

@@ -96,7 +96,18 @@ void CameraZoom::UpdateInputType() {
     }
 }
 
+bool CameraZoom::StepStands() const {
+    if (ZoomStart) return false;
+    const stage::InputState& in = stage::InputState::GetInstance();
+    // What MoveZoom would read and write: no pinch under way or starting and
+    // its speed already 0; no wheel and its speed already 1.
+    if (mobile) return in.TouchCount() == 0 && !wasZoomingLastFrame && ZoomLerpSpeed == 0.0f;
+    return stage::Approximately(in.MouseScrollDelta().y, 0.0f) && ZoomLerpSpeed == 1.0f;
+}
+
 void CameraZoom::OnPhysicsStep() {
+    // The common step: nothing eases and no zoom input came.
+    if (StepStands()) return;
     if (GameData::GetInstance().m_bMovingUI) return;
     const stage::CameraView* camera = refCamera.Get();
     if (camera && camera->Orthographic()) MoveZoom();

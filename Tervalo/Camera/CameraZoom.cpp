@@ -97,12 +97,13 @@ void CameraZoom::UpdateInputType() {
 }
 
 bool CameraZoom::StepStands() const {
-    if (ZoomStart) return false;
+    // What MoveZoom would write, its own fields first (a camera it never
+    // zoomed keeps another speed and takes the whole step): the speed it
+    // gives a step without input, 0 on a phone and 1 elsewhere, and no pinch
+    // under way; then the input it would read: no touch, no wheel.
+    if (ZoomStart || wasZoomingLastFrame || ZoomLerpSpeed != (mobile ? 0.0f : 1.0f)) return false;
     const stage::InputState& in = stage::InputState::GetInstance();
-    // What MoveZoom would read and write: no pinch under way or starting and
-    // its speed already 0; no wheel and its speed already 1.
-    if (mobile) return in.TouchCount() == 0 && !wasZoomingLastFrame && ZoomLerpSpeed == 0.0f;
-    return stage::Approximately(in.MouseScrollDelta().y, 0.0f) && ZoomLerpSpeed == 1.0f;
+    return mobile ? in.TouchCount() == 0 : stage::Approximately(in.MouseScrollDelta().y, 0.0f);
 }
 
 void CameraZoom::OnPhysicsStep() {

@@ -31,7 +31,6 @@
 //
 // A registered singleton with its automatic update on; main thread only.
 
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

@@ -96,7 +96,19 @@ void CameraZoom::UpdateInputType() {
     }
 }
 
+bool CameraZoom::StepStands() const {
+    // What MoveZoom would write, its own fields first (a camera it never
+    // zoomed keeps another speed and takes the whole step): the speed it
+    // gives a step without input, 0 on a phone and 1 elsewhere, and no pinch
+    // under way; then the input it would read: no touch, no wheel.
+    if (ZoomStart || wasZoomingLastFrame || ZoomLerpSpeed != (mobile ? 0.0f : 1.0f)) return false;
+    const stage::InputState& in = stage::InputState::GetInstance();
+    return mobile ? in.TouchCount() == 0 : stage::Approximately(in.MouseScrollDelta().y, 0.0f);
+}
+
 void CameraZoom::OnPhysicsStep() {
+    // The common step: nothing eases and no zoom input came.
+    if (StepStands()) return;
     if (GameData::GetInstance().m_bMovingUI) return;
     const stage::CameraView* camera = refCamera.Get();
     if (camera && camera->Orthographic()) MoveZoom();

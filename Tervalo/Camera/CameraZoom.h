@@ -73,6 +73,9 @@ protected:
 
 private:
     float CurrentSize() const;
+    // The step would change nothing: no zoom eases and MoveZoom would find no
+    // input and leave its speed as it is.
+    bool StepStands() const;
 
     static inline stage::ComponentRef<CameraZoom> singleton;
     static inline std::shared_ptr<CameraZoom> detached;

@@ -80,6 +80,7 @@ void GamePointMgr::OnLeftButtonDown() {
 
 void GamePointMgr::OnLeftButtonUp() {
     bHold = false;
+    WakeFrame();
     if (m_bIsInUI) {
         UIUpdate::Instance().CheckButtonUp();
         return;
@@ -98,6 +99,7 @@ void GamePointMgr::OnLeftButtonUp() {
 void GamePointMgr::OnLeftButtonHold() {
     if (!GamePlayerMgr::GetInstance().GetMaster() || m_bIsInUI) return;
     bHold = true;
+    WakeFrame();
     CFingerMgr::Instance().CheckClickHold(PointerScreenPos());
 }
 
@@ -127,6 +129,7 @@ void GamePointMgr::OnProcess_PickTarget(const std::shared_ptr<CMainRole>& mainRo
 
 void GamePointMgr::s_TargetBiology(const BiologyPtr& creature) {
     m_TargetBiology = creature;
+    WakeFrame();
     if (const auto role = GameMainPlayer()) role->SetTarget(creature);
 }
 
@@ -144,6 +147,22 @@ void GamePointMgr::CreateNpcSelEff() {
 }
 
 // ---- the frame
+
+void GamePointMgr::SingletonUpdate(float fTime, float fDeltaTime) {
+    Update(fTime, fDeltaTime);
+    if (Rests()) SetFrameWork(FramePass::Update, false);
+}
+
+bool GamePointMgr::Rests() const {
+    if (g_SelectedBiology || m_TargetBiology || m_HighLightBiology || !m_HighLightBiology_HitTarget.empty()) {
+        return false;
+    }
+    const auto lit = [](const std::shared_ptr<DynamicEntity>& ring) { return ring && ring->IsActive(); };
+    if (lit(m_showTargetEnt_Effect) || lit(m_showTargetEnt_EffectEnemy)) return false;
+    // The kinds Update keeps, and the one it gives an empty pick.
+    const bool kept = mtype == eTeam || mtype == eSale || mtype == eSplit || mtype == eLock;
+    return kept || mtype == (bHold ? eSearch : eCommon);
+}
 
 void GamePointMgr::Update(float, float) {
     if (GlobleConfig::m_bInitCsvOk && GlobleConfig::m_bInitResOk) {
@@ -222,6 +241,7 @@ void GamePointMgr::UpdateShowTargetEffect() {
 
 void GamePointMgr::HightLightCreature(const BiologyPtr& creature, const stage::Vector4& colour) {
     if (creature == m_HighLightBiology) return;
+    WakeFrame();
     if (m_HighLightBiology) m_HighLightBiology->SetMaterialEnable(ST_OUTLINE, false, colour, 1.0f);
     if (creature && creature->GetActive()) creature->SetMaterialEnable(ST_OUTLINE, true, colour, 1.0f);
     m_HighLightBiology = creature;
@@ -247,6 +267,7 @@ void GamePointMgr::UpdateHitTargetHighLight() {
 
 void GamePointMgr::CleanUp(bool) {
     mtype = eCommon;
+    WakeFrame();
     m_HighLightBiology.reset();
     m_WantToLockTarget.reset();
     for (std::shared_ptr<DynamicEntity>* ring : {&m_showTargetEnt_Effect, &m_showTargetEnt_EffectEnemy}) {

@@ -49,7 +49,10 @@ public:
 
     GamePointMgr() : Singleton(true) {}
 
-    void SingletonUpdate(float fTime, float fDeltaTime) override { Update(fTime, fDeltaTime); }
+    // Update, then out of the pass while nothing is selected, targeted or
+    // lit and the pointer kind already is what an empty pick makes it
+    // (Rests); every writer of those brings it back in the same call.
+    void SingletonUpdate(float fTime, float fDeltaTime) override;
 
     void InjectSceneMouseEvent(float x, float z, MouseButton button, eInputMouseState state, float fTime,
                                float fDeltaTime);
@@ -67,14 +70,20 @@ public:
     void OnProcess_PickTarget(const std::shared_ptr<CMainRole>& mainRole);
 
     const BiologyPtr& m_SelectedBiology() const { return g_SelectedBiology; }
-    void m_SelectedBiology(BiologyPtr creature) { g_SelectedBiology = std::move(creature); }
+    void m_SelectedBiology(BiologyPtr creature) {
+        g_SelectedBiology = std::move(creature);
+        WakeFrame();
+    }
     const BiologyPtr& s_TargetBiology() const { return m_TargetBiology; }
     // Also the main role's target.
     void s_TargetBiology(const BiologyPtr& creature);
     const BiologyPtr& WantToLockTarget() const { return m_WantToLockTarget; }
     void WantToLockTarget(BiologyPtr creature) { m_WantToLockTarget = std::move(creature); }
     MouseImage GetMouseStatue() const { return mtype; }
-    void SetPointer(MouseImage kind) { mtype = kind; }
+    void SetPointer(MouseImage kind) {
+        mtype = kind;
+        WakeFrame();
+    }
     bool IsHold() const { return bHold; }
     bool IsInUI() const { return m_bIsInUI; }
     // The picked creature of the current pick, when the pick is valid.
@@ -86,6 +95,10 @@ public:
     bool AddElement_HTHL(float /*fTime*/, const BiologyPtr& /*creature*/) { return false; }
     void UpdateNpcSelEff();
     void CreateNpcSelEff();
+
+    // Update would change nothing: no selection, target, outline or lit
+    // ring, and the pointer kind is a kept one or the empty pick's.
+    bool Rests() const;
 
     // Forgets everything; the rings are deleted, the main role keeps its target.
     void CleanUp(bool bNative);
@@ -143,6 +156,7 @@ public:
     static Entity* EntityOfNode(const stage::SceneNode* node);
 
 private:
+    void WakeFrame() { SetFrameWork(FramePass::Update, true); }
     void UpdateMouseType();
     void CheckTarget();
     void UpdateShowTargetEffect();

@@ -27,6 +27,9 @@ public:
     // comes up, even when nothing is held any more.
     void SingletonBeforeUpdate(float fTime, float fDTime) override;
 
+    // A release binding waits for its key to come up.
+    bool WatchesRelease() const { return !m_lstFunHk.empty(); }
+
     void PassKeyMessage(bool bPass) { m_bPass = bPass; }
     bool IsPass() const { return m_bPass; }
     void SetLastHitUI(bool bLastHitUI) { m_bLastHitUI = bLastHitUI; }

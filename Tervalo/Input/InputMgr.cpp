@@ -1,5 +1,6 @@
 #include "Tervalo/Input/InputMgr.h"
 
+#include "Stage/input/InputState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/MouseStateManager.h"
@@ -22,8 +23,19 @@ bool InputMgr::IsFocusInUI() {
     return bInUI;
 }
 
+bool InputMgr::HasInputWork() {
+    const stage::InputState& in = stage::InputState::GetInstance();
+    // A mouse registration fires only while a watched button is held or in
+    // the frame it comes up; a key binding only while something is held, or
+    // at the release of one it watches. Without any of these both managers'
+    // passes would change nothing, so neither is walked.
+    return in.AnyKey() || in.GetMouseButtonUp(0) || in.GetMouseButtonUp(1) ||
+           HotKeyManager::GetInstance().WatchesRelease();
+}
+
 bool InputMgr::Update(float fTime, float fElsp) {
     if (!GlobleConfig::m_bInitCsvOk || !GlobleConfig::m_bInitResOk || CVexaGlobalCfg::bHeadoffInput) return true;
+    if (!HasInputWork()) return true;
     MouseStateManager::GetInstance().SingletonBeforeUpdate(fTime, fElsp);
     HotKeyManager::GetInstance().SingletonBeforeUpdate(fTime, fElsp);
     return true;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Stage/net/NetCompression.h"
+#include "Utilites/Net/MsgMgr.h"
 #include "Stage/net/StreamTransport.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -14,6 +15,10 @@ std::shared_ptr<stage::FrameTransport>& Holder() {
 }
 
 std::string_view Text(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
+// A connect changes what the message manager's pass waits for: a closed
+// connection it had given up on may open now.
+void ConnectStarted() { MsgMgr::WakeIfMade(); }
 
 }  // namespace
 
@@ -32,10 +37,12 @@ void CNetworkDLL::CInterface_SocketInit() { Transport().Init(); }
 void CNetworkDLL::CInterface_ConnectEx(const char* szDstIP, int iPort, const char* szBackDstIP, int iBackPort,
                                        int iIndex) {
     Transport().Connect(Text(szDstIP), iPort, Text(szBackDstIP), iBackPort, iIndex);
+    ConnectStarted();
 }
 
 void CNetworkDLL::CInterface_Connect(const char* szDstIP, int iPort, int iIndex) {
     Transport().Connect(Text(szDstIP), iPort, {}, 0, iIndex);
+    ConnectStarted();
 }
 
 int CNetworkDLL::CInterface_IsConnected(int iIndex) { return Transport().IsConnected(iIndex) ? 1 : 0; }

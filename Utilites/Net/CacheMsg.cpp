@@ -65,6 +65,8 @@ void CacheMsg::PushCacheMsg(const std::shared_ptr<MsgBase>& pMsg) {
     m_dicCacheMsg.Set(static_cast<int>(pMsg->m_sMsgHead.m_stMsgType), pMsg);
     ++m_nCacheMsgIndex;
     if (m_nCacheMsgIndex > nEnd) m_nCacheMsgIndex = nBegin;
+    // A cached request lets a ping go out without the connection.
+    MsgMgr::WakeIfMade();
 }
 
 void CacheMsg::CheckPopCacheMsg(int nSrcMsgIndex) {
@@ -100,7 +102,7 @@ bool CacheMsg::CanReSend() const {
     return HaveCacheMsg();
 }
 
-void CacheMsg::UpdateTime(float fDTime) {
+void CacheMsg::CountReSendTime(float fDTime) {
     if (!CanReSend()) return;
     m_fLastSendTime += fDTime;
     if (m_fLastSendTime < m_fDelayTime) return;

@@ -48,8 +48,11 @@ public:
     // last ping was sent; a delay already within (0, 5] seconds stays.
     void InitDelayTime(std::int64_t lPingTime);
     // Counts frame time while re-sending is possible and queues every cached
-    // request again once the delay has been reached.
-    void UpdateTime(float fDTime);
+    // request again once the delay has been reached. With nothing cached no
+    // time is counted, so the frame's call ends at the count of the cache.
+    void UpdateTime(float fDTime) {
+        if (HaveCacheMsg()) CountReSendTime(fDTime);
+    }
     bool HaveCacheMsg() const { return m_dicCacheMsg.Count() > 0; }
     // The cached request of the number, or null.
     std::shared_ptr<MsgBase> GetCacheMsg(int nMsgType) const;
@@ -65,4 +68,5 @@ public:
 
 private:
     bool CanReSend() const;
+    void CountReSendTime(float fDTime);
 };

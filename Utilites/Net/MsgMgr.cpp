@@ -1,5 +1,6 @@
 #include "Utilites/Net/MsgMgr.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -50,7 +51,20 @@ void MsgMgr::ResetInstance() {
     ServerWatch::Reset();
 }
 
-void MsgMgr::SetMillisecondClock(MillisecondClock clock) { Clock() = std::move(clock); }
+void MsgMgr::SetMillisecondClock(MillisecondClock clock) {
+    Clock() = std::move(clock);
+    // The due times were read on the old clock.
+    WakeIfMade();
+}
+
+void MsgMgr::WakeIfMade() {
+    if (Holder()) Holder()->Wake();
+}
+
+void MsgMgr::Wake() {
+    m_lNextPassAt = kEveryFrame;
+    SetFrameWork(FramePass::Before, true);
+}
 
 std::int64_t MsgMgr::NowMilliseconds() {
     if (Clock()) return Clock()();
@@ -87,6 +101,8 @@ void MsgMgr::InsertMsg(std::shared_ptr<MsgBase> msg, int iChannel, bool bCheckCa
 void MsgMgr::AwaitRequest() {
     m_nAwaited = m_nQueuedThisFrame;
     m_bAwaitNext = true;
+    // The next frame's pass ends the wait for a request of this frame.
+    Wake();
 }
 
 int MsgMgr::LastQueuedOf(std::initializer_list<int> numbers) const {
@@ -138,6 +154,7 @@ void MsgMgr::ConnectServer() {
     IMsgMgrServices* services = Services();
     if (services == nullptr) return;
     if (services->IsReLogin()) queues.CanSendMsg = false;
+    Wake();
     const std::optional<IMsgMgrServices::SelectedServer> server = services->GetSelectServerInfo();
     if (!server) return;
     if (CommonDefine::m_bComCore) {
@@ -158,6 +175,7 @@ void MsgMgr::OnConnectServer() {
 void MsgMgr::SetCanSendMsg(bool bCan) {
     MsgMgrInstance::GetInstance().CanSendMsg = bCan;
     m_bNeedReLogin = false;
+    Wake();
 }
 
 void MsgMgr::SetNeedReConnect() {
@@ -165,12 +183,22 @@ void MsgMgr::SetNeedReConnect() {
     m_lReConnectTime = NowMilliseconds() + kReConnectDelayMs;
     // Any positive value marks the request, whatever the clock's origin.
     if (m_lReConnectTime <= 0) m_lReConnectTime = 1;
+    Wake();
 }
 
 void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
+    // One reading serves the frame: the checks below measure every interval
+    // on it, so the frame that acts is the one that reads the due time.
+    const std::int64_t now = NowMilliseconds();
+    if (now < m_lNextPassAt) return;
+    RunChecks(fTime, fDTime, now);
+}
+
+void MsgMgr::RunChecks(float fTime, float fDTime, std::int64_t now) {
     // A new frame: what a waiter names is queued in its own frame.
     m_nQueuedThisFrame = 0;
     m_bAwaitNext = false;
+    // Stopped: nothing is planned, so every frame looks again.
     if (GlobleConfig::LocalVersion()) return;
     IMsgMgrServices* services = Services();
     if (services != nullptr && services->IsNotGame()) return;
@@ -178,12 +206,12 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
     MsgMgrInstance& queues = MsgMgrInstance::GetInstance();
     queues.SingletonBeforeUpdate(fTime, fDTime);
 
-    const std::int64_t now = NowMilliseconds();
     ServerWatch::Check(now);
     // A reconnect the server ordered waits its 4,000 ms, and a closed connection.
     if (m_lReConnectTime > 0 && now >= m_lReConnectTime && NetworkUtility::IsClosed(0)) {
         m_lReConnectTime = 0;
         OnConnectServer();
+        PlanNextPass(now);
         return;
     }
 
@@ -196,14 +224,56 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
         if (m_pingSent) m_pingSent(now);
     }
 
-    if (!connected || m_bLogOutLogin) return;
-
-    if (!queues.CanSendMsg || m_bNeedReLogin) {
-        if (Passed(m_dwSendLoginTime, kReLoginIntervalMs, now)) {
-            if (services != nullptr) services->ReqLogin(false, true);
-            m_dwSendLoginTime = Stamp(now);
+    if (connected && !m_bLogOutLogin) {
+        if (!queues.CanSendMsg || m_bNeedReLogin) {
+            if (Passed(m_dwSendLoginTime, kReLoginIntervalMs, now)) {
+                if (services != nullptr) services->ReqLogin(false, true);
+                m_dwSendLoginTime = Stamp(now);
+            }
+        } else {
+            m_dwSendLoginTime = 0;
         }
-    } else {
-        m_dwSendLoginTime = 0;
     }
+    PlanNextPass(now);
+}
+
+void MsgMgr::PlanNextPass(std::int64_t now) {
+    m_lNextPassAt = kEveryFrame;
+    // A request waits to be sent, or this frame's marks wait for the next
+    // frame to end them.
+    const MsgMgrInstance& queues = MsgMgrInstance::GetInstance();
+    if (queues.m_lstMsg.Count() > 0 || m_nQueuedThisFrame != 0 || m_bAwaitNext) return;
+
+    std::int64_t at = kNoDue;
+    const auto due = [&at, now](std::int64_t since, std::int64_t interval) {
+        if (Passed(since, interval, now)) return false;
+        at = std::min(at, since + interval);
+        return true;
+    };
+    std::int64_t stallAt = 0;
+    if (ServerWatch::StallDueAt(stallAt)) at = std::min(at, stallAt);
+    // A reconnect past its delay waits for the connection to report closed.
+    if (m_lReConnectTime > 0) {
+        if (now >= m_lReConnectTime) return;
+        at = std::min(at, m_lReConnectTime);
+    }
+    // Overdue steps that wait for the connection to come up (a ping without a
+    // cached request, a login to send, a login stamp to clear).
+    bool waitsForConnection = false;
+    if (!due(m_dwSendPingTime, kPingIntervalMs)) {
+        if (CacheMsg::Instance().HaveCacheMsg()) return;
+        waitsForConnection = true;
+    }
+    if (!m_bLogOutLogin) {
+        if (!queues.CanSendMsg || m_bNeedReLogin) {
+            if (!due(m_dwSendLoginTime, kReLoginIntervalMs)) waitsForConnection = true;
+        } else if (m_dwSendLoginTime != 0) {
+            waitsForConnection = true;
+        }
+    }
+    // Connected or connecting, the connection may change any frame; closed,
+    // only a connect (which wakes the pass) opens it.
+    if (waitsForConnection && !NetworkUtility::IsClosed(0)) return;
+    m_lNextPassAt = at;
+    if (at == kNoDue) SetFrameWork(FramePass::Before, false);
 }

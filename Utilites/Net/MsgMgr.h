@@ -19,6 +19,16 @@
 // and is told when a ping was sent (SetPingSentCallBack, for the ping-reply
 // filter's round-trip time).
 //
+// The pass runs its checks only on the frames that can act: after each run
+// it notes the earliest time one of its intervals (ping, login resend,
+// reconnect, the server watch's stall) falls due, and the frames before it
+// read the clock once and return. Whatever else gives it work (a request
+// queued, a connect started, a sending or login state set, a request cache
+// entry, a waiter, a new clock) wakes it for the next visit; while an
+// overdue step waits on the connection it runs every frame, unless the
+// connection is closed and only a connect (which wakes it) can help, when it
+// leaves the pass altogether.
+//
 // A registered singleton with its automatic update on; main thread only.
 
 #include <cstdint>
@@ -57,7 +67,10 @@ public:
     static void SetMillisecondClock(MillisecondClock clock);
     static std::int64_t NowMilliseconds();
 
-    void SetServices(std::shared_ptr<IMsgMgrServices> services) { m_services = std::move(services); }
+    void SetServices(std::shared_ptr<IMsgMgrServices> services) {
+        m_services = std::move(services);
+        Wake();
+    }
     // Null while none is installed.
     IMsgMgrServices* Services() const { return m_services.get(); }
     void SetPingMsgCallBack(PingMsgCallBack callBack) { m_pingMsg = std::move(callBack); }
@@ -95,9 +108,17 @@ public:
     bool NeedReLogin() const { return m_bNeedReLogin; }
     int LastConnectServerID() const { return m_nLastConnectServerID; }
     bool LogOutLogin() const { return m_bLogOutLogin; }
-    void LogOutLogin(bool bValue) { m_bLogOutLogin = bValue; }
+    void LogOutLogin(bool bValue) {
+        m_bLogOutLogin = bValue;
+        Wake();
+    }
 
     void SingletonBeforeUpdate(float fTime, float fDTime) override;
+    // The next pass runs its checks whatever the clock says (and is visited
+    // again if it had left the pass); does nothing while no manager is made.
+    static void WakeIfMade();
+    // The clock reading from which the pass runs its checks again.
+    std::int64_t NextPassAt() const { return m_lNextPassAt; }
 
     // --- state (monotonic ms)
     std::int64_t m_dwSendPingTime = 0;   // last ping queued; 0: none yet
@@ -105,12 +126,24 @@ public:
     std::int64_t m_lReConnectTime = 0;   // positive: a reconnect was asked for
 
 private:
+    static constexpr std::int64_t kEveryFrame = INT64_MIN;
+    static constexpr std::int64_t kNoDue = INT64_MAX;
+
+    void Wake();
+    void RunChecks(float fTime, float fDTime, std::int64_t now);
+    // After the checks: when they can act next (kEveryFrame while something
+    // waits that the clock alone does not tell), and out of the pass while
+    // nothing but a wake can give them work.
+    void PlanNextPass(std::int64_t now);
+
     // True when the interval has passed since `since`, or `since` is 0.
     static bool Passed(std::int64_t since, std::int64_t interval, std::int64_t now);
     // A reading to store as "the last time": a clock reading of exactly 0 is
     // kept as 1, so it is never taken for "never".
     static std::int64_t Stamp(std::int64_t now);
 
+    // Read by every frame's visit; kept beside the object's start.
+    std::int64_t m_lNextPassAt = kEveryFrame;
     bool m_bNeedReLogin = false;
     int m_nLastConnectServerID = 0;
     bool m_bLogOutLogin = false;

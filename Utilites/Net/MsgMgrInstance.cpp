@@ -32,12 +32,15 @@ MsgMgrInstance& MsgMgrInstance::GetInstance() {
 
 void MsgMgrInstance::ResetInstance() {
     Holder().reset();
+    // The manager planned on the queues and sending state it had.
+    MsgMgr::WakeIfMade();
     OnConnectServer = nullptr;
     PlatForm = 0;
 }
 
 void MsgMgrInstance::InsertMsg(std::shared_ptr<MsgBase> msg, bool bCheck, int iChannel) {
     if (!msg) return;
+    MsgMgr::WakeIfMade();
     if (bCheck) {
         const int16_t number = msg->m_sMsgHead.m_stMsgType;
         for (const auto& waiting : m_lstMsg) {

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
 
 void ServerWatch::Waiting(std::int64_t nowMs) {
     // A reading of 0 is kept as 1, so it is never taken for "nothing waits".
-    if (s_lWaitingSince == 0) s_lWaitingSince = std::max<std::int64_t>(nowMs, 1);
+    if (s_lWaitingSince != 0) return;
+    s_lWaitingSince = std::max<std::int64_t>(nowMs, 1);
+    MsgMgr::WakeIfMade();
 }
 
 void ServerWatch::Answered() {

@@ -95,6 +95,29 @@ TEST_F(CameraZoomTest, AWheelStepEasesToTheBoundInItsOwnDirection) {
     }
 }
 
+// Still steps end at the input check; the step that brings input acts on it.
+TEST_F(CameraZoomTest, InputAfterStillStepsActsOnItsOwnStep) {
+    Make();
+    zoom->SetCameraZoom(15.0f);
+    for (int i = 0; i < 3; ++i) PhysicsStep();
+    EXPECT_EQ(zoom->ZoomLerpSpeed, 1.0f);
+    EXPECT_FALSE(zoom->ZoomStart);
+    PhysicsStep(-0.5f);
+    EXPECT_TRUE(zoom->ZoomStart);
+    EXPECT_EQ(zoom->fZoomDelta, 5.0f);
+    Ease();
+
+    // A phone: the still steps' speed is 0, and two fingers start a pinch at once.
+    zoom->mobile = true;
+    for (int i = 0; i < 3; ++i) PhysicsStep();
+    EXPECT_EQ(zoom->ZoomLerpSpeed, 0.0f);
+    fx.Input().BeginTouch(0, {100.0f, 100.0f});
+    fx.Input().BeginTouch(1, {200.0f, 100.0f});
+    PhysicsStep();
+    EXPECT_TRUE(zoom->wasZoomingLastFrame);
+    EXPECT_FALSE(GameState::GetInstance().CanProcessInput());
+}
+
 TEST_F(CameraZoomTest, EachEasingStepLerpsAndEveryCameraTakesTheSize) {
     Make();
     zoom->SetCameraZoom(12.0f);

@@ -203,3 +203,60 @@ TEST_F(HotKeyTest, DestroyAlsoForgetsTheWatchedReleases) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse and key managers are walked only in frames whose input could fire
+// a registration: a button or key held, a watched button released, a release
+// binding waiting.
+TEST_F(HotKeyTest, InputMgrWalksTheManagersOnlyWhileInputCouldFireOne) {
+    GlobleConfig::m_bInitCsvOk = true;
+    GlobleConfig::m_bInitResOk = true;
+    Bind(KeyCode::A, eKS_Up, "A_U");
+    std::vector<std::string> clicks;
+    MouseStateManager::GetInstance().AutoRegMouseState(
+        true, false, false, eMS_Up, [&](MouseState&, const stage::Vector3&, float, float, float) {
+            clicks.push_back("up@" + std::to_string(frame));
+            return true;
+        });
+    fx.Script().At(1).PressMouse(0);
+    fx.Script().At(2).ReleaseMouse(0);
+    fx.Script().At(4).Press(KeyCode::A);
+    fx.Script().At(5).Release(KeyCode::A);
+    std::vector<bool> work;
+    for (int i = 0; i < 7; ++i) {
+        fx.Step();
+        work.push_back(InputMgr::HasInputWork());
+        InputMgr::Update(0.0f, 0.0f);
+        ++frame;
+    }
+    // The held button at 1 also set the release binding watching: it waits
+    // through the still frame 3 and fires at the key's release at 5.
+    EXPECT_EQ(work, (std::vector<bool>{false, true, true, true, true, true, false}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"up@2"}));
+    EXPECT_EQ(fired, (std::vector<std::string>{"A_U@5"}));
+}
+
+// The pointer manager leaves the update pass while an update would change
+// nothing, and the call that gives it work brings it back.
+TEST_F(HotKeyTest, ThePointerManagerRestsUntilItsStateChanges) {
+    SingletonManager& registry = SingletonManager::GetInstance();
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
+    registry.AddSingleton("GamePointMgr", &pointer);
+    registry.SingletonsUpdate(0.0f, 0.02f);
+    EXPECT_FALSE(pointer.HasFrameWork(FramePass::Update));
+    pointer.SetPointer(eDialog);  // a kind the empty pick would not keep
+    EXPECT_TRUE(pointer.HasFrameWork(FramePass::Update));
+    registry.SingletonsUpdate(0.0f, 0.02f);
+    EXPECT_TRUE(pointer.HasFrameWork(FramePass::Update));
+    pointer.SetPointer(eLock);  // a kind the update keeps
+    registry.SingletonsUpdate(0.0f, 0.02f);
+    EXPECT_FALSE(pointer.HasFrameWork(FramePass::Update));
+    pointer.CleanUp(false);
+    EXPECT_TRUE(pointer.HasFrameWork(FramePass::Update));
+    registry.SingletonsUpdate(0.0f, 0.02f);
+    EXPECT_EQ(pointer.GetMouseStatue(), eCommon);
+    EXPECT_FALSE(pointer.HasFrameWork(FramePass::Update));
+}
+
+}  // namespace

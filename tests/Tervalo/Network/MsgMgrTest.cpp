@@ -356,6 +356,56 @@ TEST_F(MsgMgrTest, RegisteredPassesDriveTheManager) {
     SingletonManager::ResetInstance();
 }
 
+// Between its due times the pass only reads the clock; each way of giving it
+// work brings its checks back on the frame they would have acted.
+TEST_F(MsgMgrTest, TheIdlePassWaitsForItsNextDueTimeAndWakesOnWork) {
+    ConnectIdle();
+    const std::int64_t pinged = Mgr().m_dwSendPingTime;
+    // The ping sent just now waits for its echo: the stall check is due first.
+    EXPECT_EQ(Mgr().NextPassAt(), pinged + ServerWatch::kStallMs);
+    ServerWatch::Answered();
+    now += 1;
+    Frame();  // before a due time nothing is looked at
+    EXPECT_EQ(Mgr().NextPassAt(), pinged + ServerWatch::kStallMs);
+    now = pinged + ServerWatch::kStallMs;
+    Frame();  // the echo came: the next due time is the ping's
+    EXPECT_EQ(Mgr().NextPassAt(), pinged + MsgMgr::kPingIntervalMs);
+
+    // A request queued while it waits goes out on the next frame.
+    Mgr().InsertMsg(Request(46));
+    Frame();
+    EXPECT_EQ(Sent(), std::vector<int>{46});
+    // A login now needed goes out on the next frame too.
+    Mgr().SetCanSendMsg(false);
+    Frame();
+    EXPECT_EQ(services->logins.size(), 1u);
+    // The resend is due after the ping, which comes first.
+    EXPECT_EQ(Mgr().NextPassAt(), pinged + MsgMgr::kPingIntervalMs);
+    Mgr().SetCanSendMsg(true);
+    Frame();  // connected and accepted: the login stamp is cleared at once
+    EXPECT_EQ(Mgr().m_dwSendLoginTime, 0);
+
+    // Lost: at the ping's due time the pass finds the connection closed and
+    // leaves the pass, since only a connect can open it.
+    transport->SetConnectOutcome(Outcome::Pending);
+    transport->PeerClose(0);
+    now = pinged + MsgMgr::kPingIntervalMs;
+    Frame();
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(Mgr().HasFrameWork(FramePass::Before));
+    // A connect brings it back, and while connecting it looks every frame:
+    // the ping goes out in the frame the connection opens.
+    Mgr().OnConnectServer();
+    EXPECT_TRUE(Mgr().HasFrameWork(FramePass::Before));
+    Frame();
+    EXPECT_TRUE(Queued().empty());
+    now += 500;
+    transport->PeerAccept(0);
+    Frame();
+    EXPECT_EQ(Queued(), std::vector<int>{4});
+    EXPECT_EQ(Mgr().m_dwSendPingTime, now);
+}
+
 TEST(MsgMgrInstanceTest, ParseVersion) {
     const struct {
         const char* text;

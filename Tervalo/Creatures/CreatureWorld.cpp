@@ -25,6 +25,17 @@ std::shared_ptr<CBiology> CreatureWorld::FindBiology(std::uint64_t uId) {
     return GameItemMgr::GetInstance().Get(uId);
 }
 
+CreatureWorld::TablesMark CreatureWorld::Tables() {
+    const auto& players = GamePlayerMgr::GetInstance().Players();
+    const auto& monsters = GameMonsterMgr::GetInstance().MonsterMgr();
+    const auto& npcs = GameNpcMgr::GetInstance().Npcs();
+    const auto& pets = GamePetMgr::GetInstance().PetMgr();
+    const auto& items = GameItemMgr::GetInstance().Items();
+    return {{&players, &monsters, &npcs, &pets, &items},
+            {players.Stamp(), monsters.Stamp(), npcs.Stamp(), pets.Stamp(), items.Stamp()},
+            tablesGeneration};
+}
+
 bool CreatureWorld::EnterScene(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
                                float fUpAngle, float fVerifyHeight, float y) {
     if (!creature || !creature->InitConfigureAndChangeModel()) return false;

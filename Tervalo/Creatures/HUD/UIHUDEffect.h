@@ -18,6 +18,7 @@
 // runtime's list sort (equal start times compare equal).
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/ui/ClipPanel.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/HUDEnums.h"
 
+class CBiology;
 class UIHUDConfig;
 namespace stage {
 class ImageSprite;
@@ -109,6 +112,35 @@ private:
     // out, and its cameras to look up again.
     bool m_bRenewed = false;
     std::int64_t m_nRenewFrame = 0;
+    // The creature of the target as the creature tables last answered: most
+    // displays wait on a target no table holds, and every frame would look
+    // it up in each of them. Asked again once the target or a table changed.
+    struct Followed {
+        bool known = false;
+        std::uint64_t target = 0;
+        CreatureWorld::TablesMark tables;
+        std::weak_ptr<CBiology> creature;
+    };
+    Followed m_followed;
+    // What the last placement was worked out from: while the creature's
+    // point, both cameras' views and the display's own placement stand, it
+    // would come to what the display already holds.
+    struct Placed {
+        const CBiology* creature = nullptr;
+        stage::Vector3 point{0.0f, 0.0f, 0.0f};
+        const stage::CameraView* game = nullptr;
+        const stage::CameraView* ui = nullptr;
+        std::uint64_t gameView = 0;
+        std::uint64_t uiView = 0;
+        bool gameOrthographic = false;
+        bool uiOrthographic = false;
+        bool visible = false;
+        std::uint64_t at = 0;
+        bool kept = false;
+    };
+    Placed m_placed;
+    void KeepPlaced(const Placed& from);
+    std::shared_ptr<CBiology> FollowedCreature();
 
     // A new entry of the kind at the end of the list; its index, or -1 for
     // a kind that makes nothing or a display outside a world.

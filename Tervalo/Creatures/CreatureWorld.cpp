@@ -36,6 +36,17 @@ CreatureWorld::TablesMark CreatureWorld::Tables() {
             tablesGeneration};
 }
 
+std::uint64_t CreatureWorld::TablesEpoch() {
+    static TablesMark seen;
+    static std::uint64_t epoch = 0;
+    const TablesMark now = Tables();
+    if (epoch == 0 || !(now == seen)) {
+        seen = now;
+        ++epoch;
+    }
+    return epoch;
+}
+
 bool CreatureWorld::EnterScene(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
                                float fUpAngle, float fVerifyHeight, float y) {
     if (!creature || !creature->InitConfigureAndChangeModel()) return false;

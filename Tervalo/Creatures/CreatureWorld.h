@@ -50,7 +50,7 @@ struct CreatureWorld {
     static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId);
     // What FindBiology reads: each kind manager's table, by its address and
     // change stamp, and the resets so far. While the mark stands every uid
-    // answers what it answered, so an asker of every frame keeps its answer.
+    // answers what it answered.
     struct TablesMark {
         std::array<const void*, 5> tables{};
         std::array<std::uint32_t, 5> stamps{};
@@ -58,6 +58,10 @@ struct CreatureWorld {
         friend bool operator==(const TablesMark&, const TablesMark&) = default;
     };
     static TablesMark Tables();
+    // A number (never 0) that moves whenever the mark differs from the one
+    // the last call saw: an asker of every frame keeps its answer while the
+    // number it kept stands, one word of its own for the whole mark.
+    static std::uint64_t TablesEpoch();
     static inline std::uint64_t tablesGeneration = 0;
     // By name in the same order; none for an empty name.
     static std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName);

@@ -126,7 +126,8 @@ void UIHUDEffect::Reset() {
     m_nShowCount = 1;
     m_bShow = false;
     m_bRenewed = false;
-    m_followed = {};
+    m_followedEpoch = 0;
+    m_followedCreature.reset();
     m_placed = {};
 }
 
@@ -490,15 +491,13 @@ void UIHUDEffect::Animate() {
 }
 
 std::shared_ptr<CBiology> UIHUDEffect::FollowedCreature() {
-    const CreatureWorld::TablesMark tables = CreatureWorld::Tables();
-    Followed& kept = m_followed;
-    if (!kept.known || kept.target != m_targetID || !(kept.tables == tables)) {
-        kept.known = true;
-        kept.target = m_targetID;
-        kept.tables = tables;
-        kept.creature = CreatureWorld::FindBiology(m_targetID);
+    const std::uint64_t epoch = CreatureWorld::TablesEpoch();
+    if (m_followedEpoch != epoch || m_followedTarget != m_targetID) {
+        m_followedEpoch = epoch;
+        m_followedTarget = m_targetID;
+        m_followedCreature = CreatureWorld::FindBiology(m_targetID);
     }
-    return kept.creature.lock();
+    return m_followedCreature.lock();
 }
 
 void UIHUDEffect::Follow() {

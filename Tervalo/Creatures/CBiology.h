@@ -688,7 +688,6 @@ public:
     std::map<std::uint32_t, std::shared_ptr<CCreatureBuffInfo>> m_dicBuff;
     float m_fStatusUpdateTime = 0.0f;
     float bHasLockBuffTime = 0.0f;
-    bool bHasRandBuff = false;
     bool bNeedRM1 = false;
     bool bNeedRM2 = false;
     bool bNeedRM3 = false;
@@ -704,7 +703,6 @@ public:
     stage::ComponentRef<stage::PhysicsBody> m_pEntRigidbody;
     float fInteractiveHeight = 1.0f;
     float fInteractiveRadius = 1.0f;
-    float fLiveTime = 0.0f;
     bool m_isDisAppear = false;
     float m_disAppearPassTime = 0.0f;
     float fDisAppearTime = 0.5f;

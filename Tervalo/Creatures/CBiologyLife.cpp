@@ -212,7 +212,6 @@ void CBiology::Update(float fTime, float fDeltaTime) {
         return;
     }
     // 7. Normal.
-    fLiveTime += fDeltaTime;
     UpdatePlayerUIInfo();
     if (m_bProcessState) {
         ObjectState::ProcessState(*this, m_curState, fTime, fDeltaTime);

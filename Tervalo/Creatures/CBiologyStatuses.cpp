@@ -121,8 +121,8 @@ bool CBiology::DelAurasEffect(std::uint32_t uAurasId) {
 
 void CBiology::_UpdateBuff(float fTime, float fDeltaTime) {
     if (!IsPet() && !IsBaseMonster() && !IsPlayer()) return;
-    bHasLockBuffTime = 0.0f;
-    bHasRandBuff = false;
+    // Stored only when set: the idle frame leaves the creature's line clean.
+    if (bHasLockBuffTime != 0.0f) bHasLockBuffTime = 0.0f;
     UpdateStatusTime(fTime, fDeltaTime);
     if (fTime - m_fStatusUpdateTime >= GlobleConfig::Delay_Check_Status_Time()) {
         m_fStatusUpdateTime = fTime;

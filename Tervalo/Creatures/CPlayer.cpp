@@ -64,12 +64,6 @@ bool CPlayer::IsDied() {
     return true;
 }
 
-void CPlayer::Update(float fTime, float fDeltaTime) {
-    m_fUpdateTime = fTime;
-    m_fDeltaTime = fDeltaTime;
-    CBiology::Update(fTime, fDeltaTime);
-}
-
 bool CPlayer::AddDamageResult(const DamageResultPtr& result) {
     if (!result) return false;
     return m_mapSeeDam.try_emplace({result->fTime, result->result.stAttackerWho}, result).second;

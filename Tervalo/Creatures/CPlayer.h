@@ -45,7 +45,6 @@ public:
     // Every command is taken: players do not arbitrate the commands of one
     // frame. The main role logs each while state logging is on.
     void PushCommand(StateID state) override;
-    void Update(float fTime, float fDeltaTime) override;
     // Waits under (time, attacker); false when that key already waits.
     bool AddDamageResult(const DamageResultPtr& result) override;
     std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }

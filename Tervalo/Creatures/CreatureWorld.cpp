@@ -25,6 +25,28 @@ std::shared_ptr<CBiology> CreatureWorld::FindBiology(std::uint64_t uId) {
     return GameItemMgr::GetInstance().Get(uId);
 }
 
+CreatureWorld::TablesMark CreatureWorld::Tables() {
+    const auto& players = GamePlayerMgr::GetInstance().Players();
+    const auto& monsters = GameMonsterMgr::GetInstance().MonsterMgr();
+    const auto& npcs = GameNpcMgr::GetInstance().Npcs();
+    const auto& pets = GamePetMgr::GetInstance().PetMgr();
+    const auto& items = GameItemMgr::GetInstance().Items();
+    return {{&players, &monsters, &npcs, &pets, &items},
+            {players.Stamp(), monsters.Stamp(), npcs.Stamp(), pets.Stamp(), items.Stamp()},
+            tablesGeneration};
+}
+
+std::uint64_t CreatureWorld::TablesEpoch() {
+    static TablesMark seen;
+    static std::uint64_t epoch = 0;
+    const TablesMark now = Tables();
+    if (epoch == 0 || !(now == seen)) {
+        seen = now;
+        ++epoch;
+    }
+    return epoch;
+}
+
 bool CreatureWorld::EnterScene(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
                                float fUpAngle, float fVerifyHeight, float y) {
     if (!creature || !creature->InitConfigureAndChangeModel()) return false;

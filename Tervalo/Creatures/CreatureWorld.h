@@ -8,6 +8,7 @@
 // the block grid is the scene manager's and the camera's freeze the main
 // camera's, asked directly.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,12 +39,30 @@ struct CreatureWorld {
         Slots() = CreatureWorld{};
         RotateInWorld = 0.0f;
         m_bHideClient = false;
+        // Managers made anew after a reset may stand where the old ones
+        // stood, their tables' stamps counting again from the start.
+        ++tablesGeneration;
     }
 
     // The creature of the uid, asked of the managers in their order: the
     // players, the monsters, the NPCs, the pets, then the ground items;
     // none where no manager holds it.
     static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId);
+    // What FindBiology reads: each kind manager's table, by its address and
+    // change stamp, and the resets so far. While the mark stands every uid
+    // answers what it answered.
+    struct TablesMark {
+        std::array<const void*, 5> tables{};
+        std::array<std::uint32_t, 5> stamps{};
+        std::uint64_t generation = 0;
+        friend bool operator==(const TablesMark&, const TablesMark&) = default;
+    };
+    static TablesMark Tables();
+    // A number (never 0) that moves whenever the mark differs from the one
+    // the last call saw: an asker of every frame keeps its answer while the
+    // number it kept stands, one word of its own for the whole mark.
+    static std::uint64_t TablesEpoch();
+    static inline std::uint64_t tablesGeneration = 0;
     // By name in the same order; none for an empty name.
     static std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName);
 

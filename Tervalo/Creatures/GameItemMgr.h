@@ -35,6 +35,7 @@ public:
     ItemPtr FindMapPointItem(std::int32_t nPointId) const;
     bool AddMapPointItem(const ItemPtr& item, std::int32_t nPointId);
     std::int32_t Count() const { return m_dicItem.Count(); }
+    const stage::OrderedMap<std::uint64_t, ItemPtr>& Items() const { return m_dicItem; }
 
     // Marks the item killed; the next Update destroys and unregisters it.
     void RemoveItem(const ItemPtr& item);

@@ -49,6 +49,7 @@ public:
     PlayerPtr GetByDBID(std::uint32_t dbId) const;
     PlayerPtr GetDB(std::int32_t nId) const;
     std::size_t Count() const { return m_dicPlayer.Count(); }
+    const stage::OrderedMap<std::uint64_t, PlayerPtr>& Players() const { return m_dicPlayer; }
     // Players never answer the nearest-creature search of the fight.
     PlayerPtr GetNearestBiology(const std::shared_ptr<CBiology>& /*creature*/, float /*fRadius*/) const {
         return nullptr;

@@ -126,6 +126,9 @@ void UIHUDEffect::Reset() {
     m_nShowCount = 1;
     m_bShow = false;
     m_bRenewed = false;
+    m_followedEpoch = 0;
+    m_followedCreature.reset();
+    m_placed = {};
 }
 
 void UIHUDEffect::Renew(std::uint64_t uTarget, bool bFollow) {
@@ -487,25 +490,62 @@ void UIHUDEffect::Animate() {
     }
 }
 
+std::shared_ptr<CBiology> UIHUDEffect::FollowedCreature() {
+    const std::uint64_t epoch = CreatureWorld::TablesEpoch();
+    if (m_followedEpoch != epoch || m_followedTarget != m_targetID) {
+        m_followedEpoch = epoch;
+        m_followedTarget = m_targetID;
+        m_followedCreature = CreatureWorld::FindBiology(m_targetID);
+    }
+    return m_followedCreature.lock();
+}
+
 void UIHUDEffect::Follow() {
     stage::SceneNode* node = Node();
     // The references only ever hold cameras: no type check on this path of
     // every display's every frame.
+    if (!m_bUsePlayerPos || !node) return;
+    // Without a creature nothing moves, whatever the cameras: a waiting
+    // display reads no camera.
+    const std::shared_ptr<CBiology> creature = FollowedCreature();
+    if (!creature) return;
     auto* game = static_cast<stage::CameraView*>(m_gameCamera.GetBase());
     auto* ui = static_cast<stage::CameraView*>(m_uiCamera.GetBase());
-    if (!m_bUsePlayerPos || !node || !game || !ui) return;
-    const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(m_targetID);
-    if (!creature) return;
-    const stage::Vector3 p = game->WorldToViewportPoint(creature->GetPos() + m_fOffsetFromTarget);
-    if (ui->Orthographic()) {
-        const bool visible = p.x > 0.0f && p.x < 1.0f && p.y > 0.0f && p.y < 1.0f && (p.z > 0.0f || game->Orthographic());
+    if (!game || !ui) return;
+    const stage::Vector3 point = creature->GetPos() + m_fOffsetFromTarget;
+    const Placed now{creature.get(), point,          game, ui, game->ViewSerial(), ui->ViewSerial(),
+                     game->Orthographic(), ui->Orthographic(), m_IsVisible};
+    stage::Placement& placement = node->GetPlacement();
+    const Placed& last = m_placed;
+    if (last.kept && last.creature == now.creature && last.point == now.point && last.game == now.game &&
+        last.ui == now.ui && last.gameView == now.gameView && last.uiView == now.uiView &&
+        last.gameOrthographic == now.gameOrthographic && last.uiOrthographic == now.uiOrthographic &&
+        last.visible == now.visible && placement.StandsSince(last.at)) {
+        return;
+    }
+    m_placed.kept = false;
+    const stage::Vector3 p = game->WorldToViewportPoint(point);
+    if (now.uiOrthographic) {
+        const bool visible = p.x > 0.0f && p.x < 1.0f && p.y > 0.0f && p.y < 1.0f && (p.z > 0.0f || now.gameOrthographic);
         if (visible != m_IsVisible) SetVisible(visible);
-        if (!visible) return;
+        if (!visible) {
+            KeepPlaced(now);
+            return;
+        }
     } else if (!m_IsVisible) {
         SetVisible(true);
     }
-    stage::Placement& placement = node->GetPlacement();
     placement.SetWorldPosition(ui->ViewportToWorldPoint(p));
     const stage::Vector3 local = placement.LocalPosition();
     placement.SetLocalPosition({local.x, local.y, 0.0f});
+    KeepPlaced(now);
+}
+
+void UIHUDEffect::KeepPlaced(const Placed& from) {
+    // Taken after the stores, with the visibility they left: only a later
+    // change makes the kept placement stale.
+    m_placed = from;
+    m_placed.visible = m_IsVisible;
+    m_placed.at = stage::Placement::ChangeCount();
+    m_placed.kept = true;
 }

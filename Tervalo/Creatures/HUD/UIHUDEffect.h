@@ -18,6 +18,7 @@
 // runtime's list sort (equal start times compare equal).
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/ui/ClipPanel.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/HUDEnums.h"
 
+class CBiology;
 class UIHUDConfig;
 namespace stage {
 class ImageSprite;
@@ -89,12 +92,32 @@ public:
 
     const std::vector<Entry>& Entries() const { return m_LstEntry; }
 
+private:
+    // What a waiting display's frame reads sits together at the front: each
+    // line of it comes back from memory after every sleep.
+    // Renewed after its start: it sits out the frame it was renewed in
+    // (m_nRenewFrame) and looks its cameras up again.
+    bool m_bRenewed = false;
+    bool m_bStarted = false;
+
+public:
+    bool m_bUsePlayerPos = true;
+    bool m_IsVisible = true;
+    std::uint64_t m_targetID = 0;
+
+private:
+    // The creature of the target as the creature tables last answered: most
+    // displays wait on a target no table holds, and every frame would look
+    // it up in each of them. Asked again once the target or a table changed
+    // (CreatureWorld::TablesEpoch).
+    std::uint64_t m_followedEpoch = 0;
+    std::uint64_t m_followedTarget = 0;
+    std::weak_ptr<CBiology> m_followedCreature;
+
+public:
     std::vector<Entry> m_LstEntry;
     std::int32_t m_nCounter = 0;
-    bool m_IsVisible = true;
     stage::Vector3 m_fOffsetFromTarget{0.0f, 1.8f, 0.0f};
-    std::uint64_t m_targetID = 0;
-    bool m_bUsePlayerPos = true;
     stage::ComponentRef<stage::CameraView> m_gameCamera;
     stage::ComponentRef<stage::CameraView> m_uiCamera;
     std::int32_t m_nShowCount = 1;
@@ -104,11 +127,26 @@ private:
     // The number entry kept off the list by Reset or PrepareNumber; its
     // panel is taken by the next multi-sprite entry.
     Entry m_spareNumber;
-    bool m_bStarted = false;
-    // Renewed after its start: the frame it was renewed in, which it sits
-    // out, and its cameras to look up again.
-    bool m_bRenewed = false;
     std::int64_t m_nRenewFrame = 0;
+    // What the last placement was worked out from: while the creature's
+    // point, both cameras' views and the display's own placement stand, it
+    // would come to what the display already holds.
+    struct Placed {
+        const CBiology* creature = nullptr;
+        stage::Vector3 point{0.0f, 0.0f, 0.0f};
+        const stage::CameraView* game = nullptr;
+        const stage::CameraView* ui = nullptr;
+        std::uint64_t gameView = 0;
+        std::uint64_t uiView = 0;
+        bool gameOrthographic = false;
+        bool uiOrthographic = false;
+        bool visible = false;
+        std::uint64_t at = 0;
+        bool kept = false;
+    };
+    Placed m_placed;
+    void KeepPlaced(const Placed& from);
+    std::shared_ptr<CBiology> FollowedCreature();
 
     // A new entry of the kind at the end of the list; its index, or -1 for
     // a kind that makes nothing or a display outside a world.

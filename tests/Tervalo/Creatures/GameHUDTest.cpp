@@ -408,6 +408,63 @@ TEST_F(GameHUDTest, AFollowingDisplayHidesWhileItsCreatureIsOffScreen) {
     EXPECT_EQ(mgr->FindHUD(11), nullptr);
 }
 
+// A display keeps the creature its target was found as, and asks the tables
+// again on the frame one of them or the target changed: a creature that
+// arrives is followed from that frame, a new target at once, and one gone
+// from every table is no longer followed.
+TEST_F(GameHUDTest, ADisplayFollowsWhatTheCreatureTablesHoldForItsTargetOnTheFrameTheyChange) {
+    const auto at = [&](const stage::Vector3& pos) {
+        return uiCamera->ViewportToWorldPoint(mainCamera->WorldToViewportPoint(pos + stage::Vector3(0.0f, 1.8f, 0.0f)));
+    };
+    const auto near = [](const stage::Vector3& a, const stage::Vector3& b) {
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+    };
+    mgr->AddTextHUD(12, 0, "+5", stage::Colour::Green());
+    UIHUDEffect* hud = mgr->HUDTexts()[0].m_Effect.Get();
+    ASSERT_NE(hud, nullptr);
+    stage::Placement& placement = hud->Node()->GetPlacement();
+    fx.Step();
+    const stage::Vector3 waiting = placement.WorldPosition();
+    fx.Step();
+    EXPECT_EQ(placement.WorldPosition(), waiting) << "no table holds 12: the display stays";
+
+    Place(12, {1.0f, 0.5f, 0.0f});
+    fx.Step();
+    EXPECT_TRUE(near(placement.WorldPosition(), at({1.0f, 0.5f, 0.0f}))) << "followed from the frame it came";
+    creatures[12]->pos = {-1.0f, 0.0f, 0.0f};
+    fx.Step();
+    EXPECT_TRUE(near(placement.WorldPosition(), at({-1.0f, 0.0f, 0.0f}))) << "a kept creature still moves it";
+    // Whatever the placement was worked out from brings the work back on
+    // the frame it changed: the camera, the display's own placement.
+    mainCamera->Node()->GetPlacement().SetWorldPosition({0.5f, 0.25f, -10.0f});
+    fx.Step();
+    EXPECT_TRUE(near(placement.WorldPosition(), at({-1.0f, 0.0f, 0.0f}))) << "the camera moved";
+    placement.SetLocalPosition({40.0f, 40.0f, 3.0f});
+    fx.Step();
+    EXPECT_TRUE(near(placement.WorldPosition(), at({-1.0f, 0.0f, 0.0f}))) << "the display was moved";
+    EXPECT_EQ(placement.LocalPosition().z, 0.0f);
+    const stage::Vector3 standing = placement.WorldPosition();
+    fx.Step();
+    EXPECT_EQ(placement.WorldPosition(), standing);
+
+    hud->m_targetID = 11;
+    fx.Step();
+    EXPECT_TRUE(near(placement.WorldPosition(), at({0.0f, 0.0f, 0.0f}))) << "a new target is looked up at once";
+
+    // Another table's change makes it ask again, and the answer stands.
+    Place(13, {2.0f, 0.0f, 0.0f});
+    fx.Step();
+    EXPECT_TRUE(near(placement.WorldPosition(), at({0.0f, 0.0f, 0.0f})));
+
+    hud->m_targetID = 12;
+    fx.Step();
+    const stage::Vector3 last = placement.WorldPosition();
+    GameMonsterMgr::ResetInstance();
+    creatures[12]->pos = {1.5f, 0.0f, 0.0f};
+    fx.Step();
+    EXPECT_EQ(placement.WorldPosition(), last) << "gone from every table: no longer followed";
+}
+
 TEST_F(GameHUDTest, LevelUpAndFightEffectWordsFloatAsSingleSprites) {
     mgr->ShowLevelupSprite(11);
     mgr->ShowFightEffectSprite(11, E_Hedge);

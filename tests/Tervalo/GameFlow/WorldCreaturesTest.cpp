@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -536,6 +537,31 @@ TEST_F(WorldCreaturesTest, LookupsAskPlayersMonstersNpcsPetsThenItems) {
     EXPECT_EQ(Main().FindBiology(80), GamePetMgr::GetInstance().Get(80));
     EXPECT_EQ(Main().FindBiology(5), nullptr);
     EXPECT_EQ(CreatureWorld::FindBiologyByName(""), nullptr);
+}
+
+// The number an asker of every frame keeps for the lookups' answers moves
+// with a change of any manager's table (and a reset of them all), and
+// stands while nothing was added or removed.
+TEST_F(WorldCreaturesTest, TheTablesNumberMovesWithEveryTableTheLookupsRead) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"player", [] { GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 90, 0); }},
+        {"monster", [] { GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 91, false); }},
+        {"npc", [] { Standing(92); }},
+        {"pet", [] { GamePetMgr::GetInstance().Create(93); }},
+        {"item", [] { GameItemMgr::GetInstance().Create(94, 1, 1, 0, false, 0.0f, 0, 0); }},
+        {"player gone", [] { GamePlayerMgr::GetInstance().CleanUp(false); }},
+        {"reset", [] { CreatureWorld::ResetToDefaults(); }},
+    };
+    std::uint64_t kept = CreatureWorld::TablesEpoch();
+    EXPECT_NE(kept, 0u);
+    for (const auto& [what, change] : changes) {
+        EXPECT_EQ(CreatureWorld::TablesEpoch(), kept) << "before the " << what;
+        EXPECT_EQ(Main().FindBiology(95), nullptr);
+        change();
+        const std::uint64_t now = CreatureWorld::TablesEpoch();
+        EXPECT_NE(now, kept) << what;
+        kept = now;
+    }
 }
 
 TEST_F(WorldCreaturesTest, CreationByClass) {

@@ -233,6 +233,7 @@ void EntityManager::SingletonUpdate(float fTime, float fDTime) {
     const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
     const std::uint64_t wake = Entity::UpdateWorkStamp();
     const std::uint64_t standing = s_idleTree == tree && s_idleWake == wake ? s_idleManagers : 0;
+    const std::uint32_t list = s_listChanges;
     std::uint64_t idle = 0;
     for (std::size_t i = 0; i < s_managers.size(); ++i) {
         const std::uint64_t bit = i < 64 ? std::uint64_t{1} << i : 0;
@@ -244,7 +245,7 @@ void EntityManager::SingletonUpdate(float fTime, float fDTime) {
         manager->UpdateStanding(fTime, fDTime, tree, wake);
         if (manager->UpdateIdle()) idle |= bit;
     }
-    s_idleManagers = idle;
+    s_idleManagers = list == s_listChanges ? idle : 0;
     s_idleTree = tree;
     s_idleWake = wake;
 }

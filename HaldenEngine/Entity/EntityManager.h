@@ -162,7 +162,13 @@ private:
     static inline std::uint64_t s_idleManagers = 0;
     static inline std::uint64_t s_idleTree = 0;
     static inline std::uint64_t s_idleWake = 0;
-    static void ForgetIdleManagers() { s_idleManagers = 0; }
+    // Moves with each new list of managers: a pass during which the list
+    // changed keeps no memo.
+    static inline std::uint32_t s_listChanges = 0;
+    static void ForgetIdleManagers() {
+        s_idleManagers = 0;
+        ++s_listChanges;
+    }
 
     std::vector<Entity*> m_passScratch;
     // The entities released during a pass, alive until it ends.

@@ -20,6 +20,7 @@ void EffectEntity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
     SetLayer(kEffectLayer);
     if (GetScale().x == 1.0f) return;
     for (stage::ParticleEmitter* ps : systems) m_lstPSApplyScale.emplace_back(ps);
+    if (!m_lstPSApplyScale.empty()) NoteUpdateWork();
 }
 
 void EffectEntity::UpdateEntityInfo(const std::shared_ptr<Resource>& res) {

@@ -19,6 +19,8 @@ public:
 
     void ReAlive(std::uint32_t uNewHandle, std::shared_ptr<EntityBaseInfo> info, Entity* entSleepObj) override;
     bool Update(float fTime, float fDTime) override;
+    // Also while particle systems are driven by hand for a scale.
+    bool HasUpdateWork() const override { return DynamicEntity::HasUpdateWork() || !m_lstPSApplyScale.empty(); }
     void Destroy() override;
     void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override;
     void UpdateEntityInfo(const std::shared_ptr<Resource>& res) override;

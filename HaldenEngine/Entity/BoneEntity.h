@@ -34,6 +34,8 @@ public:
     stage::Vector3 GetBindPos(const std::string& boneName) override;
     stage::SceneNode* GetBind(const std::string& boneName) override;
     bool Update(float fTime, float fDTime) override;
+    // Also while an action's event waits for its time.
+    bool HasUpdateWork() const override;
     void Destroy() override;
     void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override;
     void OnInited() override;

@@ -74,6 +74,7 @@ void BoneEntity::ArmEvent(const ActionPtr& uAction, float length) {
     uAction->m_evtPassedTime = 0.0f;
     uAction->m_evtStartTime = length * uAction->eevttime_percent;
     m_uActionCallback = uAction;
+    NoteUpdateWork();
 }
 
 bool BoneEntity::SynAnimationAction(const ActionPtr& uAction) {
@@ -118,6 +119,8 @@ bool BoneEntity::Update(float fTime, float fDTime) {
     }
     return true;
 }
+
+bool BoneEntity::HasUpdateWork() const { return DynamicEntity::HasUpdateWork() || m_uActionCallback != nullptr; }
 
 // ---- material override ----
 

@@ -50,6 +50,11 @@ bool DynamicEntity::Update(float fTime, float fDTime) {
     return Entity::Update(fTime, fDTime);
 }
 
+bool DynamicEntity::HasUpdateWork() const {
+    return WaitsForLoad() || m_bNeedUpdatePosLoaded || m_bNeedUpdateScaleLoaded || m_bNeedUpdateRotLoaded ||
+           m_pAnimatorControllerHelper != nullptr;
+}
+
 // ---- placement ----
 
 void DynamicEntity::SetPos(const stage::Vector3& vPos) {
@@ -91,6 +96,7 @@ stage::SceneNode* DynamicEntity::Placeable(bool& pending) {
     stage::SceneNode* obj = m_Object.Get();
     if (SceneIsLoaded() && obj != nullptr && m_EntityBaseInfo) return obj;
     pending = true;
+    NoteUpdateWork();
     return nullptr;
 }
 
@@ -152,6 +158,7 @@ void DynamicEntity::SetPos(float x, float z, float fHeight) {
     }
     if (!SceneIsLoaded() || !m_EntityBaseInfo) {
         m_bNeedUpdatePosLoaded = true;
+        NoteUpdateWork();
         return;
     }
     stage::Vector3& pos = m_EntityBaseInfo->m_vPos;
@@ -164,6 +171,7 @@ void DynamicEntity::SetPos(float x, float z, float fHeight) {
         m_bNeedUpdatePosLoaded = false;
     } else {
         m_bNeedUpdatePosLoaded = true;
+        NoteUpdateWork();
     }
     if (agent != nullptr) agent->SetEnabled(true);
 }

@@ -63,6 +63,9 @@ public:
     void SetScale(const stage::Vector3& vScale) override;
     bool IsStaticEntity() override { return false; }
     bool Update(float fTime, float fDTime) override;
+    // Update works while the entity waits for its object, a placement waits
+    // for the scene, or an animator helper keeps the combo parameters.
+    bool HasUpdateWork() const override;
     void Destroy() override;
     void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override;
     void UpdateEntityInfo(const std::shared_ptr<Resource>& res) override;

@@ -44,6 +44,7 @@ void DynamicEntity::LoadAnimatorControlResource() {
     if (animator == nullptr || animator->Controller() == nullptr) return;
     m_pAnimatorControllerHelper =
         AnimatorControllerHelperManager::GetInstance().GetAnimatorCtrlCfgByName(animator->controllerName, animator);
+    if (m_pAnimatorControllerHelper) NoteUpdateWork();
 }
 
 // ---- playing actions ----

@@ -85,7 +85,9 @@ public:
     virtual void ApplyMaterial(ShaderType eType);
     // Whether the next Update could do anything. A kind that is not sure
     // answers true (the default); one whose Update is only the base's
-    // answers WaitsForLoad(), so its manager may skip its walk.
+    // answers WaitsForLoad(), so its manager may skip its walk. A kind that
+    // answers from its own state calls NoteUpdateWork() beside each change
+    // that makes it true.
     virtual bool HasUpdateWork() const;
 
     // ---- seams filled by the layers that own the work ----
@@ -123,6 +125,22 @@ public:
     // nothing may skip its next walk while the count stands.
     static std::uint64_t Changes() { return s_changes; }
     static void NoteChange() { ++s_changes; }
+    // A count that moves whenever an entity out of its manager's update
+    // list gains work (a placement left for the scene, an animator helper,
+    // an action event armed, particles driven by hand) or a kind's live set
+    // changes: the managers' walks of the listed entities alone, and the
+    // registry's skip of managers with none listed, stand while it stands.
+    static std::uint64_t UpdateWorkStamp() { return s_updateWork; }
+    static void NoteLiveSetChange() { ++s_updateWork; }
+    // Beside each change that may make HasUpdateWork() true; free while the
+    // entity is listed already.
+    void NoteUpdateWork() {
+        if (!m_bUpdateListed) ++s_updateWork;
+    }
+    // Set by the manager's update walk: whether the entity stays in its
+    // list of entities with work.
+    void SetUpdateListed(bool bListed) { m_bUpdateListed = bListed; }
+    bool IsUpdateListed() const { return m_bUpdateListed; }
     bool IsNotified() const { return m_bNotified; }
     float GetDownLoadProcess() const { return m_fEntityInitProcess; }
     stage::SceneNode* GetObject() const { return m_Object.Get(); }
@@ -248,6 +266,7 @@ protected:
     bool m_bNeedUpdateScaleLoaded = false;
     bool m_bNeedUpdateRotLoaded = false;
     bool m_bAlwaysCached = false;
+    bool m_bUpdateListed = false;
     float m_fCache = 0.0f;
     float RotateUpAngel = 0.0f;
     float VerifyHeight = 0.0f;
@@ -268,5 +287,6 @@ private:
 
     static inline EntityHooks s_hooks;
     static inline std::uint64_t s_changes = 0;
+    static inline std::uint64_t s_updateWork = 0;
     void ForgetResourceCallBack();
 };

@@ -75,6 +75,7 @@ void EntityManager::AddFactory(std::shared_ptr<EntityManager> manager) {
 }
 
 void EntityManager::ListManagers() {
+    ForgetIdleManagers();
     s_managers.clear();
     for (const auto& entry : m_mapEntityFactory) s_managers.push_back(entry.second.get());
 }
@@ -227,13 +228,34 @@ void EntityManager::SingletonBeforeUpdate(float fTime, float fDTime) {
 }
 
 void EntityManager::SingletonUpdate(float fTime, float fDTime) {
-    for (std::size_t i = 0; i < s_managers.size(); ++i) s_managers[i]->Update(fTime, fDTime);
+    // Both stamps only grow: one that moved during the pass differs from
+    // what the memo keeps, so the next pass visits every manager again.
+    const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
+    const std::uint64_t wake = Entity::UpdateWorkStamp();
+    const std::uint64_t standing = s_idleTree == tree && s_idleWake == wake ? s_idleManagers : 0;
+    const std::uint32_t list = s_listChanges;
+    std::uint64_t idle = 0;
+    for (std::size_t i = 0; i < s_managers.size(); ++i) {
+        const std::uint64_t bit = i < 64 ? std::uint64_t{1} << i : 0;
+        if ((standing & bit) != 0) {
+            idle |= bit;
+            continue;
+        }
+        EntityManager* manager = s_managers[i];
+        manager->UpdateStanding(fTime, fDTime, tree, wake);
+        if (manager->UpdateIdle()) idle |= bit;
+    }
+    s_idleManagers = list == s_listChanges ? idle : 0;
+    s_idleTree = tree;
+    s_idleWake = wake;
 }
 
 void EntityManager::SingletonAfterUpdate(float fTime, float fDTime) {
     ImpAddEntity();
     ImpDeleteEntity();
-    for (std::size_t i = 0; i < s_managers.size(); ++i) s_managers[i]->LateUpdate(fTime, fDTime);
+    for (std::size_t i = 0; i < s_managers.size(); ++i) {
+        if (s_managers[i]->HasLateWork()) s_managers[i]->LateUpdate(fTime, fDTime);
+    }
 }
 
 void EntityManager::InstallFrameHooks() {
@@ -247,6 +269,7 @@ void EntityManager::InstallFrameHooks() {
 void EntityManager::ResetToDefaults() {
     m_mapEntityFactory.Clear();
     s_managers.clear();
+    ForgetIdleManagers();
     m_mapStaticEntity.Clear();
     m_mapDynamicEntity.Clear();
     m_mapDelayAdd.Clear();
@@ -273,6 +296,7 @@ EntityManager::EntityPtr EntityManager::GetOrCreateEntity(const std::shared_ptr<
     if (!entity) return nullptr;
     if (EntityPtr old; m_bInPass && m_mapFastFindEntity.TryGetValue(uHandle, old)) m_passReleased.push_back(old);
     m_mapFastFindEntity.Set(uHandle, entity);
+    Entity::NoteLiveSetChange();
     const stage::FrameClock& clock = stage::FrameClock::GetInstance();
     entity->Update(clock.Time(), clock.SmoothDeltaTime());
     return entity;
@@ -316,6 +340,7 @@ void EntityManager::RemoveEntity(std::uint32_t uHandle, bool) {
     entity->OnDestroy();
     if (!toCache || !PushToPool(entity)) entity->Destroy();
     m_mapFastFindEntity.Remove(uHandle);
+    Entity::NoteLiveSetChange();
     if (m_bInPass) m_passReleased.push_back(std::move(entity));
 }
 
@@ -411,6 +436,10 @@ void EntityManager::PreUpdate(float fTime, float fDTime) {
 }
 
 void EntityManager::Update(float fTime, float fDTime) {
+    UpdateStanding(fTime, fDTime, stage::World::GetInstance().TreeVersion(), Entity::UpdateWorkStamp());
+}
+
+void EntityManager::UpdateStanding(float fTime, float fDTime, std::uint64_t tree, std::uint64_t wake) {
     if (m_bInPass) {
         // A walk from inside a walk of this manager visits every entity and
         // leaves nothing known.
@@ -419,16 +448,18 @@ void EntityManager::Update(float fTime, float fDTime) {
         return;
     }
     // Read before the walk: an entity added meanwhile is not visited, and
-    // its change of the map brings the whole walk back next time.
+    // its change of the map brings the whole walk back next time; so does
+    // an entity out of the list that gained work (Entity::NoteUpdateWork).
     const std::uint32_t stamp = m_mapFastFindEntity.Stamp();
-    const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
-    const bool onlyWorking = m_workKnown && m_workStamp == stamp && m_workTree == tree;
+    const bool onlyWorking = m_workKnown && m_workStamp == stamp && m_workTree == tree && m_workWake == wake;
     if (onlyWorking && m_working.empty()) return;
     m_stillWorking.clear();
     ForEachLive(
         [&](Entity& e) {
             e.Update(fTime, fDTime);
-            if (e.HasUpdateWork()) m_stillWorking.push_back(&e);
+            const bool work = e.HasUpdateWork();
+            e.SetUpdateListed(work);
+            if (work) m_stillWorking.push_back(&e);
         },
         onlyWorking ? &m_working : nullptr);
     m_working.swap(m_stillWorking);
@@ -436,6 +467,7 @@ void EntityManager::Update(float fTime, float fDTime) {
     m_workKnown = true;
     m_workStamp = stamp;
     m_workTree = tree;
+    m_workWake = wake;
 }
 
 void EntityManager::LateUpdate(float fTime, float fDTime) {

@@ -147,6 +147,28 @@ private:
     bool m_workKnown = false;
     std::uint32_t m_workStamp = 0;
     std::uint64_t m_workTree = 0;
+    std::uint64_t m_workWake = 0;
+    void UpdateStanding(float fTime, float fDTime, std::uint64_t tree, std::uint64_t wake);
+    // The last walk left no entity with work.
+    bool UpdateIdle() const { return m_workKnown && m_working.empty(); }
+    // LateUpdate could do anything: cached entities age, or the kind walks
+    // its entities late.
+    bool HasLateWork() const { return m_mapCache.Count() > 0 || m_bNeedPostUpdate; }
+
+    // The registry's memo of its update pass: the managers (by place in
+    // s_managers, the first 64) whose walk left no entity with work, and
+    // the tree and entity work stamps read before that pass. While both
+    // stamps stand those managers are not visited.
+    static inline std::uint64_t s_idleManagers = 0;
+    static inline std::uint64_t s_idleTree = 0;
+    static inline std::uint64_t s_idleWake = 0;
+    // Moves with each new list of managers: a pass during which the list
+    // changed keeps no memo.
+    static inline std::uint32_t s_listChanges = 0;
+    static void ForgetIdleManagers() {
+        s_idleManagers = 0;
+        ++s_listChanges;
+    }
 
     std::vector<Entity*> m_passScratch;
     // The entities released during a pass, alive until it ends.

@@ -23,7 +23,7 @@ std::shared_ptr<IDownloadSlot>& SlotHolder() {
 ResourceManager::ResourceManager(ResType type, std::string strName) : m_eType(type), m_strName(std::move(strName)) {}
 
 ResourceManager::~ResourceManager() {
-    if (m_bFrameWork) --s_nBusy;
+    if (m_bFrameWork) Rest();
     m_mapResource.Clear();
     m_mapUnLoad.Clear();
 }
@@ -108,7 +108,12 @@ bool ResourceManager::HasWorkLeft() const {
 void ResourceManager::Wake() {
     if (m_bFrameWork) return;
     m_bFrameWork = true;
-    ++s_nBusy;
+    s_busy.push_back(this);
+}
+
+void ResourceManager::Rest() {
+    m_bFrameWork = false;
+    std::erase(s_busy, this);
 }
 
 std::shared_ptr<Resource> ResourceManager::GetResource(const std::shared_ptr<ResInfo>& descriptor) {
@@ -245,10 +250,7 @@ void ResourceManager::Update(float, float) {
         }
         tempResources.clear();
     }
-    if (m_bFrameWork && !HasWorkLeft()) {
-        m_bFrameWork = false;
-        --s_nBusy;
-    }
+    if (m_bFrameWork && !HasWorkLeft()) Rest();
 }
 
 void ResourceManager::ForgetFinishedCallBack(const ResourceLoadedCallBack& callback) {

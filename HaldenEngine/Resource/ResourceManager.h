@@ -91,7 +91,13 @@ public:
     // that left it none; the factory's frame passes visit only managers with
     // work, and none at all while BusyCount() is 0.
     bool HasFrameWork() const { return m_bFrameWork; }
-    static std::int32_t BusyCount() { return s_nBusy; }
+    static std::int32_t BusyCount() { return static_cast<std::int32_t>(s_busy.size()); }
+    // The managers with frame work, in the order they gained it.
+    static const std::vector<ResourceManager*>& Busy() { return s_busy; }
+    // The manager's place in the factory's walk order, -1 while it is in
+    // none (set by the factory only).
+    std::int32_t WalkSlot() const { return m_nWalkSlot; }
+    void SetWalkSlot(std::int32_t slot) { m_nWalkSlot = slot; }
     // The download slot's continuation.
     void OnDownLoadFinished(const std::shared_ptr<Resource>& resource);
     // Destroys every loaded resource of the unload map at once; false when
@@ -139,8 +145,10 @@ private:
     bool HasWorkLeft() const;
     void ReserveUnloadRoom();
     void Wake();
+    void Rest();
     bool m_bFrameWork = false;
-    static inline std::int32_t s_nBusy = 0;
+    std::int32_t m_nWalkSlot = -1;
+    static inline std::vector<ResourceManager*> s_busy;
 
     // The resource is one this manager still holds (not destroyed or
     // replaced by a later resource of the same number).

@@ -36,6 +36,95 @@ void HoldAllWhileWalking(const Map& managers) {
     for (const auto& entry : managers) HoldWhileWalking(entry.second);
 }
 
+using Registry = DictionaryView<std::int32_t, std::shared_ptr<ResourceManager>>;
+
+// The walk slots follow the registry's order; they are set again after each
+// change of the registry, or at the end of the outermost walk when a walk
+// runs (so a walk visits the managers as it found them, like a list taken
+// at its start).
+const Registry*& SlottedRegistry() {
+    static const Registry* registry = nullptr;
+    return registry;
+}
+
+bool& ReslotPending() {
+    static bool pending = false;
+    return pending;
+}
+
+// A manager registered under two types is visited once a type: the frame
+// passes then walk the whole registry, as the walks over busy managers
+// would visit it once.
+bool& PlainWalk() {
+    static bool plain = false;
+    return plain;
+}
+
+void Reslot() {
+    ReslotPending() = false;
+    PlainWalk() = false;
+    for (const std::shared_ptr<ResourceManager>& gone : Held()) gone->SetWalkSlot(-1);
+    const Registry* registry = SlottedRegistry();
+    if (registry == nullptr) return;
+    for (const auto& entry : *registry) entry.second->SetWalkSlot(-1);
+    std::int32_t slot = 0;
+    for (const auto& entry : *registry) {
+        if (entry.second->WalkSlot() >= 0) PlainWalk() = true;
+        entry.second->SetWalkSlot(slot++);
+    }
+}
+
+void NoteRegistryChange(const Registry& registry) {
+    SlottedRegistry() = &registry;
+    if (WalkDepth() > 0) {
+        ReslotPending() = true;
+    } else {
+        Reslot();
+    }
+}
+
+// A manager out of the registry leaves the walk order at once, or with the
+// outermost walk's end (it is held till then).
+void LeaveWalkOrder(ResourceManager& manager) {
+    if (WalkDepth() == 0) manager.SetWalkSlot(-1);
+}
+
+void EndWalk() {
+    if (--WalkDepth() != 0) return;
+    if (ReslotPending()) Reslot();
+    if (!Held().empty()) {
+        // Let go after the lists are clear: a manager's end may walk again.
+        const std::vector<std::shared_ptr<ResourceManager>> gone = std::move(Held());
+        Held().clear();
+    }
+}
+
+// The registered managers with frame work, in the registry's order. Each
+// next one is looked for after the visit before it, so a manager that a
+// visit gives work is visited in the same walk when it comes later, as in a
+// walk over the whole registry that asks each manager in turn; one
+// registered meanwhile has no slot before the walk ends.
+class BusyWalk {
+public:
+    BusyWalk() { ++WalkDepth(); }
+    ~BusyWalk() { EndWalk(); }
+    BusyWalk(const BusyWalk&) = delete;
+    BusyWalk& operator=(const BusyWalk&) = delete;
+
+    ResourceManager* Next() {
+        ResourceManager* next = nullptr;
+        for (ResourceManager* manager : ResourceManager::Busy()) {
+            const std::int32_t slot = manager->WalkSlot();
+            if (slot > last_ && (next == nullptr || slot < next->WalkSlot())) next = manager;
+        }
+        if (next != nullptr) last_ = next->WalkSlot();
+        return next;
+    }
+
+private:
+    std::int32_t last_ = -1;
+};
+
 }  // namespace
 
 void ResourceManagerFactory::RegManager(ResType type, std::shared_ptr<ResourceManager> manager) {
@@ -44,6 +133,7 @@ void ResourceManagerFactory::RegManager(ResType type, std::shared_ptr<ResourceMa
         return;
     }
     m_mapResMgr.Add(static_cast<std::int32_t>(type), std::move(manager));
+    NoteRegistryChange(m_mapResMgr);
 }
 
 void ResourceManagerFactory::UnRegManager(ResType type) {
@@ -51,6 +141,8 @@ void ResourceManagerFactory::UnRegManager(ResType type) {
     if (!m_mapResMgr.TryGetValue(static_cast<std::int32_t>(type), manager)) return;
     manager->UnLoadAll(true);
     m_mapResMgr.Remove(static_cast<std::int32_t>(type));
+    LeaveWalkOrder(*manager);
+    NoteRegistryChange(m_mapResMgr);
     HoldWhileWalking(std::move(manager));
 }
 
@@ -75,11 +167,7 @@ public:
     }
     ~ManagerWalk() {
         list_.clear();
-        if (--WalkDepth() == 0 && !Held().empty()) {
-            // Let go after the list is clear: a manager's end may walk again.
-            const std::vector<std::shared_ptr<ResourceManager>> gone = std::move(Held());
-            Held().clear();
-        }
+        EndWalk();
     }
     ManagerWalk(const ManagerWalk&) = delete;
     ManagerWalk& operator=(const ManagerWalk&) = delete;
@@ -96,7 +184,8 @@ private:
     }
     static List& Take() {
         std::deque<List>& pool = Pool();
-        if (WalkDepth() == pool.size()) pool.emplace_back();
+        // A walk over busy managers counts in the depth without a list.
+        while (pool.size() <= WalkDepth()) pool.emplace_back();
         return pool[WalkDepth()++];
     }
 
@@ -178,9 +267,14 @@ void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
     // Only the managers with work: with none, the frame touches no manager.
     if (ResourceManager::BusyCount() == 0) return;
-    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
-        if (manager->HasFrameWork()) manager->Update(fTime, fDTime);
+    if (PlainWalk()) {
+        for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
+            if (manager->HasFrameWork()) manager->Update(fTime, fDTime);
+        }
+        return;
     }
+    BusyWalk walk;
+    while (ResourceManager* manager = walk.Next()) manager->Update(fTime, fDTime);
 }
 
 void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}
@@ -196,7 +290,14 @@ void ResourceManagerFactory::InstallFrameHooks() {
 void ResourceManagerFactory::AfterResLoadeAsyc() {
     // A finished callback waits only in a manager with frame work.
     if (ResourceManager::BusyCount() == 0) return;
-    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
+    if (PlainWalk()) {
+        for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
+            if (manager->IsLoadAsync() && manager->DeliverFinishedCallBack()) return;
+        }
+        return;
+    }
+    BusyWalk walk;
+    while (ResourceManager* manager = walk.Next()) {
         if (manager->IsLoadAsync() && manager->DeliverFinishedCallBack()) return;
     }
 }
@@ -224,10 +325,7 @@ void ResourceManagerFactory::GC() {
 
 void ResourceManagerFactory::UnLoadAll(bool bTrueUnload) {
     for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) manager->UnLoadAll(bTrueUnload);
-    if (bTrueUnload) {
-        HoldAllWhileWalking(m_mapResMgr);
-        m_mapResMgr.Clear();
-    }
+    if (bTrueUnload) ClearRegistry();
     if (s_releaseUnusedAssets) s_releaseUnusedAssets();
 }
 
@@ -247,9 +345,15 @@ void ResourceManagerFactory::SetReleaseUnusedAssetsCallBack(std::function<void()
     s_releaseUnusedAssets = std::move(release);
 }
 
-void ResourceManagerFactory::ResetToDefaults() {
+void ResourceManagerFactory::ClearRegistry() {
     HoldAllWhileWalking(m_mapResMgr);
+    for (const auto& entry : m_mapResMgr) LeaveWalkOrder(*entry.second);
     m_mapResMgr.Clear();
+    NoteRegistryChange(m_mapResMgr);
+}
+
+void ResourceManagerFactory::ResetToDefaults() {
+    ClearRegistry();
     LastDestroyTime = std::numeric_limits<float>::lowest();
     s_releaseUnusedAssets = nullptr;
     s_gcCount = 0;

@@ -85,6 +85,8 @@ public:
     static void ResetToDefaults();
 
 private:
+    // Destroys nothing: the managers leave the registry and the walk order.
+    static void ClearRegistry();
     static inline DictionaryView<std::int32_t, std::shared_ptr<ResourceManager>> m_mapResMgr;
     static inline std::function<void()> s_releaseUnusedAssets;
     static inline std::int32_t s_gcCount = 0;

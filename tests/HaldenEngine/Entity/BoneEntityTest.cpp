@@ -140,18 +140,40 @@ TEST_F(BoneEntityTest, ChangingAndClearingParts) {
     EXPECT_EQ(part->m_effectResource, nullptr);
 }
 
-TEST_F(BoneEntityTest, TheEventOfALegacyActionFiresAfterItsShareOfTheClip) {
-    DynModel(41, R"([{"type": "anim.clips"}])", R"([{"name": "B_md_node"}])");
-    BoneEntity* e = MakeBone(41);
-    stage::ClipPlayer* legacy = e->GetObject()->GetComponent<stage::ClipPlayer>();
-    ASSERT_NE(legacy, nullptr);
-    legacy->AddClip(stage::ClipInfo{"attack", 2.0f, false, {}, {}, {}}, "attack");
-    legacy->AddClip(stage::ClipInfo{"stand", 1.0f, true, {}, {}, {}}, "stand");
+// A skeleton model whose clip player has a 2 s "attack" and a looping
+// "stand", and the attack as an action whose event comes half-way and
+// counts into `fired`.
+struct LegacyAttacker {
+    BoneEntity* entity = nullptr;
+    stage::ClipPlayer* legacy = nullptr;
+    std::shared_ptr<AnimationAction> action;
+};
+
+class LegacyBoneTest : public BoneEntityTest {
+protected:
+    LegacyAttacker MakeAttacker() {
+        DynModel(41, R"([{"type": "anim.clips"}])", R"([{"name": "B_md_node"}])");
+        LegacyAttacker a;
+        a.entity = MakeBone(41);
+        a.legacy = a.entity->GetObject()->GetComponent<stage::ClipPlayer>();
+        if (a.legacy == nullptr) return a;
+        a.legacy->AddClip(stage::ClipInfo{"attack", 2.0f, false, {}, {}, {}}, "attack");
+        a.legacy->AddClip(stage::ClipInfo{"stand", 1.0f, true, {}, {}, {}}, "stand");
+        a.action = std::make_shared<AnimationAction>();
+        a.action->strFull(stage::NullableString("attack"));
+        a.action->eevttime_percent = 0.5f;
+        a.action->m_EventCallBack = [this](AnimationAction&) { ++fired; };
+        return a;
+    }
     int fired = 0;
-    auto action = std::make_shared<AnimationAction>();
-    action->strFull(stage::NullableString("attack"));
-    action->eevttime_percent = 0.5f;
-    action->m_EventCallBack = [&](AnimationAction&) { ++fired; };
+};
+
+TEST_F(LegacyBoneTest, TheEventOfALegacyActionFiresAfterItsShareOfTheClip) {
+    const LegacyAttacker a = MakeAttacker();
+    ASSERT_NE(a.legacy, nullptr);
+    BoneEntity* e = a.entity;
+    stage::ClipPlayer* legacy = a.legacy;
+    const std::shared_ptr<AnimationAction>& action = a.action;
     ASSERT_TRUE(e->SyncAction(action));
     for (int i = 0; i < 2; ++i) e->Update(0.0f, 0.5f);
     EXPECT_EQ(fired, 0) << "1 s accumulated is not more than 1 s";
@@ -167,6 +189,23 @@ TEST_F(BoneEntityTest, TheEventOfALegacyActionFiresAfterItsShareOfTheClip) {
     EXPECT_TRUE(e->SyncAction(missing)) << "falls back to stand";
     EXPECT_EQ(fired, 2) << "the next legacy action fires the pending one early";
     EXPECT_TRUE(legacy->IsPlaying("stand"));
+}
+
+// A model with nothing to do is out of the frame's update walk; arming an
+// event brings it back on the next frame, and the event fires on the frame
+// its time has passed.
+TEST_F(LegacyBoneTest, AnArmedEventBringsASettledModelBackIntoTheFrame) {
+    const LegacyAttacker a = MakeAttacker();
+    ASSERT_NE(a.legacy, nullptr);
+    BoneEntity* e = a.entity;
+    Frames(3);
+    ASSERT_FALSE(e->HasUpdateWork());
+    ASSERT_TRUE(e->SyncAction(a.action));
+    Frames(3);
+    EXPECT_EQ(fired, 0) << "1 s accumulated is not more than 1 s";
+    Frame();
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(e->HasUpdateWork());
 }
 
 TEST_F(BoneEntityTest, MaterialsAreCopiedPerSkinnedMaterialAndPerAttachedPart) {

@@ -130,4 +130,53 @@ TEST_F(DynamicEntityTest, AScaleOfOneReachesOnlyTheRecord) {
     EXPECT_EQ(e->GetObject()->GetPlacement().LocalScale(), (stage::Vector3{3.0f, 3.0f, 3.0f}));
 }
 
+// A dynamic model that counts the manager's visits.
+class CountedDynamic : public DynamicEntity {
+public:
+    using DynamicEntity::DynamicEntity;
+    bool Update(float t, float d) override {
+        ++updates;
+        return DynamicEntity::Update(t, d);
+    }
+    int updates = 0;
+};
+
+class CountedDynamicFactory : public EntityManager {
+public:
+    CountedDynamicFactory() : EntityManager(eDynamicEntity, false, false) {}
+    EntityPtr CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify, std::uint32_t h) override {
+        if (!info || h == 0) return nullptr;
+        return std::make_shared<CountedDynamic>(h, std::move(notify), eDynamicEntity, std::move(info));
+    }
+};
+
+// A placed model has no update work and is not visited; a placement left
+// for the scene brings it back on the frame it is asked, and it is placed
+// on the first frame the scene counts as loaded.
+TEST_F(DynamicEntityTest, APlacedModelLeavesTheUpdateWalkAndAPendingPlacementBringsItBack) {
+    EntityManager::ResetToDefaults();
+    EntityManager::AddFactory(std::make_shared<CountedDynamicFactory>());
+    DynModel(10, "[]");
+    auto* e = dynamic_cast<CountedDynamic*>(Make(10));
+    ASSERT_TRUE(e != nullptr && e->IsInited());
+    Frame();
+    const int placed = e->updates;
+    Frames(3);
+    EXPECT_EQ(e->updates, placed) << "nothing to do: not visited";
+
+    loaded = false;
+    terrain = 2.0f;
+    e->SetPos(4.0f, 6.0f, 0.0f);
+    Frame();
+    EXPECT_EQ(e->updates, placed + 1) << "the pending placement wakes the walk";
+    Frames(2);
+    EXPECT_EQ(e->updates, placed + 3) << "visited while the scene loads";
+    loaded = true;
+    Frame();
+    EXPECT_FLOAT_EQ(WorldPos(e).y, 2.3f);
+    const int again = e->updates;
+    Frames(3);
+    EXPECT_EQ(e->updates, again) << "out of the walk once placed";
+}
+
 }  // namespace

@@ -268,6 +268,43 @@ TEST_F(Factory, AManagerUnregisteredDuringThePassLivesUntilThePassEnds) {
     EXPECT_NE(ResourceManagerFactory::GetManager(eRT_Model), nullptr);
 }
 
+// The frame pass visits only the managers with work, in the registry's
+// order: work a callback gives a later manager is taken up in the same pass,
+// work it gives an earlier one waits for the next.
+TEST_F(Factory, WorkGivenDuringThePassIsTakenUpInRegistryOrder) {
+    // Two managers that deliver in the update pass, the first under
+    // another type.
+    auto bones = std::make_shared<ModelResourceManager>();
+    auto models = std::make_shared<ModelResourceManager>();
+    ResourceManagerFactory::RegManager(eRT_Bone, bones);
+    ResourceManagerFactory::RegManager(eRT_Model, models);
+    int frame = 0, boneFrame = -1, modelFrame = -1;
+    std::size_t modelsQueued = 9, bonesQueued = 9;
+    ResourceManagerFactory::LoadResource(Info(1, "skn_a", eRT_Bone), ResourceLoadedCallBack([&](const std::shared_ptr<Resource>&) {
+        boneFrame = frame;
+        ResourceManagerFactory::LoadResource(Info(2, "mdl_b"), ResourceLoadedCallBack([&](const std::shared_ptr<Resource>&) {
+            modelFrame = frame;
+            ResourceManagerFactory::LoadResource(Info(3, "skn_c", eRT_Bone));
+            bonesQueued = bones->RequestQueueCount();
+        }));
+        modelsQueued = models->RequestQueueCount();
+    }));
+    for (; frame < 20 && modelFrame < 0; ++frame) {
+        Frame();
+        if (frame == boneFrame) {
+            EXPECT_EQ(models->RequestQueueCount(), 0u) << "offered in the pass that asked";
+        }
+        if (frame == modelFrame) {
+            EXPECT_EQ(bones->RequestQueueCount(), 1u) << "an earlier manager waits a pass";
+        }
+    }
+    ASSERT_GE(modelFrame, 0);
+    EXPECT_EQ(modelsQueued, 1u);
+    EXPECT_EQ(bonesQueued, 1u);
+    Frame();
+    EXPECT_EQ(bones->RequestQueueCount(), 0u) << "taken up by the next pass";
+}
+
 constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13};
 
 TEST_F(Factory, ATextureBundleYieldsItsTextureUntilDestroyed) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/World/MapElementNet.h"
@@ -17,6 +19,7 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 
 namespace {
@@ -39,6 +42,37 @@ bool RoleDataLoaded(const std::shared_ptr<CMainRole>& role) {
 
 // ---- the other models
 
+// GameState::CurStationID, kept: no scene is 0, no table -1, else the
+// block's row (-1 for none).
+std::int32_t StationModels::CurStationID() {
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    if (scene == nullptr) return 0;
+    const std::shared_ptr<CStationTable>& table = CStationTable::Instance();
+    if (!table) return -1;
+    StationMemo& m = m_station;
+    const std::string& block = scene->CurSceneBlockName;
+    if (m.valid && m.table == table && m.stamp == table->m_dicName.Stamp() && m.block == block) return m.station;
+    m.station = table->GetMapStationID(block);
+    m.table = table;
+    m.stamp = table->m_dicName.Stamp();
+    m.block = block;
+    m.valid = true;
+    return m.station;
+}
+
+const std::shared_ptr<const CWorldMapCfgPair>& StationModels::MapRow(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    MapRowMemo& m = m_mapRow;
+    const std::uint32_t stamp = table ? table->m_dic.Stamp() : 0;
+    if (m.valid && m.table == table && m.stamp == stamp && m.mapID == nMapID) return m.row;
+    m.row = table ? table->GetWorldMapCfgPair(nMapID) : nullptr;
+    m.table = table;
+    m.stamp = stamp;
+    m.mapID = nMapID;
+    m.valid = true;
+    return m.row;
+}
+
 void StationModels::UpdateOtherModel() {
     // Before the first load of the models (the login, the way into the
     // world) there is nothing to keep up: the flag is read before the role.
@@ -48,12 +82,12 @@ void StationModels::UpdateOtherModel() {
     if (state != GameState::eGame && !IsProbeKind(state)) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
-    const auto row = StationMapRow(shared.CurMapID());
+    const std::shared_ptr<const CWorldMapCfgPair>& row = MapRow(shared.CurMapID());
     bool bViewOnly = false;
     if (state != GameState::eGame) bViewOnly = row && row->IsExploreMapEx();
     if (!bViewOnly) {
         if (!row || row->GetMapShowType() != eMapType_MainCity) return;
-        const std::int32_t nStation = role->GetCurStationID();
+        const std::int32_t nStation = CurStationID();
         if (nStation != role->m_nOldStationID) {
             // Between stations (a block of none) the loaded models stay.
             if (nStation < 1) return;

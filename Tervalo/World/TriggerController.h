@@ -9,6 +9,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
+#include "TervaloUtil/Common/ColliderVerdictMemo.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,9 @@ private:
     // The refusal text of the last check, kept so that a shut gate's check
     // each frame reuses its room.
     std::string m_strRefusal;
+    // What the last check read: a shut gate asks each frame, and its answer
+    // moves only with the table or the clock's window.
+    ColliderVerdictMemo m_verdict;
     // The role's places outside the volume: the last frame's and the one
     // before, which lies clear of the volume even when the last frame's step
     // already reached into it.

@@ -158,7 +158,7 @@ void TriggerController::ReadSettings(const stage::SettingsReader& r) {
 }
 
 void TriggerController::Check() {
-    m_bCanPass = TableCommon::Instance().IsCanPassCollider(m_nMapColliderID, m_strRefusal);
+    m_bCanPass = TableCommon::Instance().IsCanPassCollider(m_nMapColliderID, m_strRefusal, m_verdict);
 }
 
 void TriggerController::OnFrame() {

@@ -15,6 +15,7 @@
 #include "HaldenEngine/DataWeight.h"
 #include "Fight/enumFightingLV2.h"
 #include "Stage/runtime/OrderedMap.h"
+#include "TervaloUtil/Common/ColliderVerdictMemo.h"
 #include "TervaloUtil/Common/TableCommonPlayer.h"
 #include "TervaloUtil/Common/TableCommonPreloader.h"
 #include "TervaloUtil/Common/TableCommonServices.h"
@@ -120,6 +121,8 @@ public:
     // Whether the role may pass the map collider; a refusal gives the row's
     // text. True for a missing table or row.
     bool IsCanPassCollider(std::int32_t nID, std::string& strText) const;
+    // The same verdict, kept in memo while what it read stands (ColliderVerdictMemo.h).
+    bool IsCanPassCollider(std::int32_t nID, std::string& strText, ColliderVerdictMemo& memo) const;
 
     // ---- skills ----
     // The skill's added attribute at its level (next level with bNext), as

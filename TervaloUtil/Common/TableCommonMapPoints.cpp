@@ -45,6 +45,28 @@ std::shared_ptr<TableCommon::MapPointList> TableCommon::GetListMapPoint(std::int
     return list;
 }
 
+bool TableCommon::IsCanPassCollider(std::int32_t nID, std::string& strText, ColliderVerdictMemo& memo) const {
+    const auto& table = CMapColliderTable::Instance();
+    if (memo.kept && memo.id == nID && memo.table == table && (!table || memo.stamp == table->m_dic.Stamp())) {
+        if (!memo.timed || memo.window == m_player->GameClock() / 600) return memo.pass;
+    }
+    const auto row = table ? table->GetMapColliderPair(nID) : nullptr;
+    memo.kept = row == nullptr || !row->m_pConTask;
+    memo.pass = IsCanPassCollider(nID, strText);
+    if (!memo.kept) {
+        memo.table.reset();
+        return memo.pass;
+    }
+    memo.table = table;
+    memo.stamp = table ? table->m_dic.Stamp() : 0;
+    memo.id = nID;
+    memo.timed = row != nullptr && row->m_pConTime.has_value();
+    // The clock is read again, not passed down: the verdict keyed on it is
+    // the one the plain check just gave for this same clock.
+    if (memo.timed) memo.window = m_player->GameClock() / 600;
+    return memo.pass;
+}
+
 bool TableCommon::IsCanPassCollider(std::int32_t nID, std::string& strText) const {
     const auto& table = CMapColliderTable::Instance();
     const auto row = table ? table->GetMapColliderPair(nID) : nullptr;

@@ -129,4 +129,56 @@ TEST_F(Colliders, TheGatePassesByQuestStateMapPointAndTimeWindowAsATableOfCases)
     EXPECT_TRUE(Common().IsCanPassCollider(1, text)) << "no table";
 }
 
+// A kept verdict answers as the plain check would after every change of what
+// it read: the clock across a window's edge, a row replaced in the table, a
+// new table, and the quest state of a row with a task condition.
+TEST_F(Colliders, AKeptVerdictFollowsTheClockTheTableAndTheQuestsAsThePlainCheckDoes) {
+    player->clock = 6 * 600;
+    ColliderVerdictMemo memo;
+    std::string kept;
+    const auto expectSame = [&](std::int32_t id, bool pass, const char* what) {
+        SCOPED_TRACE(what);
+        std::string plain;
+        EXPECT_EQ(Common().IsCanPassCollider(id, kept, memo), pass);
+        EXPECT_EQ(Common().IsCanPassCollider(id, plain), pass);
+        if (!pass) {
+            EXPECT_EQ(kept, plain);
+        }
+    };
+    expectSame(6, true, "6..18 at 6");
+    EXPECT_TRUE(memo.kept && memo.timed) << "a time-only row is kept";
+    player->clock = 18 * 600 - 1;
+    expectSame(6, true, "the last unit inside the window");
+    player->clock = 18 * 600;
+    expectSame(6, false, "the window's end");
+    player->clock = 5 * 600 + 599;
+    expectSame(6, false, "before the window");
+    expectSame(7, true, "another row, the night window");
+
+    auto night = std::make_shared<CMapColliderPair>(*table->GetMapColliderPair(6));
+    night->m_pConTime = CMapColliderCondition{0, 0, 6};
+    night->m_strDesc = "early";
+    table->m_dic.Set(6, night);
+    expectSame(6, true, "the row replaced in the same table");
+    player->clock = 6 * 600;
+    expectSame(6, false, "the replaced row's window");
+
+    table->m_dic.Clear();
+    expectSame(6, true, "the same table emptied: no row");
+    table->m_dic.Set(6, night);
+    expectSame(6, false, "the row back");
+
+    Install<CMapColliderTableFixture, CMapColliderTable>({{{"m_nID", "6"}, {"m_strDesc", "open"}}});
+    expectSame(6, true, "a new table, no condition");
+    EXPECT_FALSE(memo.timed);
+
+    Install<CMapColliderTableFixture, CMapColliderTable>({{{"m_nID", "1"}, {"m_strCondition", "1*300*2"},
+                                                           {"m_strDesc", "locked1"}}});
+    player->quests[300] = 1;
+    expectSame(1, false, "a task row below its state");
+    EXPECT_FALSE(memo.kept) << "a task row is worked out every call";
+    player->quests[300] = 2;
+    expectSame(1, true, "the quest reached its state");
+}
+
 }  // namespace

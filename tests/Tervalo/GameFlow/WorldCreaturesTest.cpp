@@ -354,6 +354,17 @@ TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationRelo
     EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 0);
     EXPECT_EQ(role->m_nOldStationID, 4);
     EXPECT_TRUE(role->m_bIsRefStationModel);
+
+    // The kept look-up follows a row replaced in the table and a new block.
+    auto moved = std::make_shared<CStationPair>();
+    moved->m_nID = 5;
+    moved->m_strBlockName = "B4";
+    stations->m_dicName.Set("B4", moved);
+    Models().UpdateOtherModel();
+    EXPECT_EQ(role->m_nOldStationID, 5);
+    StandInBlock("B3");
+    Models().UpdateOtherModel();
+    EXPECT_EQ(role->m_nOldStationID, 3);
     GameGrowMgr::ResetInstance();
 }
 

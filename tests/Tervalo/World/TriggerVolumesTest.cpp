@@ -41,7 +41,9 @@ namespace {
 
 struct Quests : TableCommonPlayer {
     std::int32_t QuestCount(std::int32_t) const override { return state; }
+    std::int64_t GameClock() const override { return clock; }
     std::int32_t state = 0;
+    std::int64_t clock = 0;
 };
 
 class TriggerVolumesTest : public landtest::LandFixture {
@@ -86,17 +88,18 @@ protected:
         return node->AddComponent<T>();
     }
     std::vector<const Msg_C_S_ReqFlyBuild*> Flights() { return Sent<Msg_C_S_ReqFlyBuild>(); }
-    // Collider row 9: shut until quest 300 reaches state 2.
-    static void InstallQuestGate() {
+    static std::shared_ptr<CMapColliderPair> InstallGate(std::int32_t id, const char* desc) {
         auto table = std::make_shared<CMapColliderTable>();
         auto row = std::make_shared<CMapColliderPair>();
-        row->m_nID = 9;
-        row->m_strDesc = "closed by quest";
-        row->m_pConTask = CMapColliderCondition{1, 300, 2};
-        table->m_dic.Set(9, row);
+        row->m_nID = id;
+        row->m_strDesc = desc;
+        table->m_dic.Set(id, row);
         table->m_lst.push_back(row);
         CMapColliderTable::m_instance = table;
+        return row;
     }
+    // Collider row 9: shut until quest 300 reaches state 2.
+    static void InstallQuestGate() { InstallGate(9, "closed by quest")->m_pConTask = CMapColliderCondition{1, 300, 2}; }
 
     std::shared_ptr<logictest::ScreenRows> logic;
     GameMainLogic hudLogic;
@@ -223,6 +226,35 @@ TEST_F(TriggerVolumesTest, AGateRefusesShowsItsTipOncePerEntryAndOpensAtThePendi
     gate->OnTriggerLeave(*roleObj);
     EXPECT_FALSE(gate->IsIn);
     EXPECT_FALSE(gate->m_bShowTips);
+}
+
+// The town's east gate: shut outside the clock's window 5..6, checked each
+// frame while shut, it opens on the frame the clock reaches the window.
+TEST_F(TriggerVolumesTest, AnAutoHideGateOpensOnTheFrameTheClockEntersItsWindow) {
+    InstallGate(10, "opens at the ninth hour")->m_pConTime = CMapColliderCondition{0, 5, 6};
+    auto* gate = Volume<TriggerController>("Gate");
+    stage::SceneNode* barrier = stage::World::GetInstance().CreateNode("Barrier");
+    gate->Appliiance = stage::NodeRef(barrier);
+    gate->m_nMapColliderID = 10;
+    gate->m_bAutoHide = true;
+    for (const std::int64_t clock : {4 * 600, 5 * 600 - 1}) {
+        quests->clock = clock;
+        gate->OnFrame();
+        EXPECT_FALSE(gate->m_bCanPass) << clock;
+        EXPECT_TRUE(barrier->ActiveSelf()) << clock;
+    }
+    quests->clock = 5 * 600;
+    gate->OnFrame();
+    EXPECT_TRUE(gate->m_bCanPass);
+    EXPECT_FALSE(barrier->ActiveSelf());
+
+    // A shut gate entered tells the row's text, its kept verdict's.
+    quests->clock = 7 * 600;
+    gate->m_bCanPass = false;
+    gate->OnFrame();
+    gate->OnTriggerEnter(*roleObj);
+    gate->OnFrame();
+    EXPECT_EQ(tips->tips, (std::vector<std::string>{"opens at the ninth hour"}));
 }
 
 TEST_F(TriggerVolumesTest, AShutGatePutsTheRoleBackWhereItStoodBeforeItsLastStep) {

@@ -37,18 +37,18 @@ constexpr int kZones = 10;
 // The map around the monsters: the ground, the role's body and the zones.
 void PlaceMap(stage::World& world) {
     auto* ground = world.CreateNode("Ground")->AddComponent<stage::BoxCollider>();
-    ground->size = {200.0f, 1.0f, 200.0f};
-    ground->center = {50.0f, -0.5f, 50.0f};
+    ground->SetSize({200.0f, 1.0f, 200.0f});
+    ground->SetCenter({50.0f, -0.5f, 50.0f});
     stage::SceneNode* role = world.CreateNode("MainRole");
     role->GetPlacement().SetLocalPosition({50.0f, 0.0f, 50.0f});
-    role->AddComponent<stage::PhysicsBody>()->isKinematic = true;
-    role->AddComponent<stage::CapsuleCollider>()->center = {0.0f, 1.0f, 0.0f};
+    role->AddComponent<stage::PhysicsBody>()->SetKinematic(true);
+    role->AddComponent<stage::CapsuleCollider>()->SetCenter({0.0f, 1.0f, 0.0f});
     for (int z = 0; z < kZones; ++z) {
         stage::SceneNode* node = world.CreateNode("Zone_" + std::to_string(z));
         node->GetPlacement().SetLocalPosition({10.0f * static_cast<float>(z), 0.0f, 80.0f});
         auto* box = node->AddComponent<stage::BoxCollider>();
-        box->isTrigger = true;
-        box->size = {4.0f, 4.0f, 4.0f};
+        box->SetTrigger(true);
+        box->SetSize({4.0f, 4.0f, 4.0f});
     }
 }
 
@@ -73,7 +73,7 @@ void BM_WoodsFrame(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             auto model = std::make_shared<benchmonsters::LoadedModel>(static_cast<std::uint32_t>(i + 1),
                                                                       benchmonsters::GridX(i), benchmonsters::GridZ(i));
-            model->GetObject()->AddComponent<stage::CapsuleCollider>()->center = {0.0f, 1.0f, 0.0f};
+            model->GetObject()->AddComponent<stage::CapsuleCollider>()->SetCenter({0.0f, 1.0f, 0.0f});
             world.Add(i, std::move(model));
         }
         benchmonsters::MonsterWorld::Measure(state, count, 10, [&fx] { PacedWoods::Frame(fx); });

@@ -139,7 +139,7 @@ void DynamicEntity::PlaceOnGround(EntityBaseInfo& info, stage::SceneNode& obj) {
     }
     if (typeid(*collider) != typeid(stage::CapsuleCollider)) return;
     const auto& capsule = static_cast<const stage::CapsuleCollider&>(*collider);
-    const stage::Vector3 origin{info.m_vPos.x, info.m_vPos.y + capsule.center.y + capsule.radius, info.m_vPos.z};
+    const stage::Vector3 origin{info.m_vPos.x, info.m_vPos.y + capsule.Center().y + capsule.Radius(), info.m_vPos.z};
     float floor = 0.0f;
     if (ProbeFloor(origin, floor)) info.m_vPos.y = floor + VerifyHeight;
 }

@@ -134,13 +134,13 @@ stage::PhysicsBody* DynamicEntity::Simulation(bool b) {
     if (body == nullptr) body = obj->AddComponent<stage::PhysicsBody>();
     if (b) {
         if (const auto* box = obj->GetComponent<stage::BoxCollider>())
-            body->mass = box->size.x * box->size.y * box->size.z * 0.01f;
+            body->mass = box->Size().x * box->Size().y * box->Size().z * 0.01f;
         body->useGravity = true;
-        body->detectCollisions = true;
+        body->SetDetectCollisions(true);
         body->constraints = stage::body_constraints::kFreezeRotation;
         body->WakeUp();
     } else {
-        body->detectCollisions = false;
+        body->SetDetectCollisions(false);
         body->Sleep();
     }
     return body;

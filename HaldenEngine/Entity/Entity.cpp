@@ -349,7 +349,7 @@ stage::Bounds Entity::GetBoxBound() const {
 void Entity::SetBoxBoundCenter(const stage::Vector3& c) {
     stage::SceneNode* obj = m_Object.Get();
     if (obj == nullptr) return;
-    if (auto* box = obj->GetComponent<stage::BoxCollider>()) box->center = c;
+    if (auto* box = obj->GetComponent<stage::BoxCollider>()) box->SetCenter(c);
     for (stage::SkinnedRenderer* smr : obj->GetComponentsInChildren<stage::SkinnedRenderer>(true)) {
         stage::Bounds b = smr->GetLocalBounds();
         b.center = c;

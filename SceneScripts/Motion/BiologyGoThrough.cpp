@@ -36,8 +36,8 @@ void BiologyGoThrough::OnFrame() {
          stage::CollisionWorld::Of(*Owner()->GetWorld()).OverlapSphere(centre, m_fRadius, m_CheckLayerMask)) {
         stage::PhysicsBody* body = c->AttachedBody();
         if (body == nullptr) continue;
-        body->isKinematic = true;
-        body->detectCollisions = false;
+        body->SetKinematic(true);
+        body->SetDetectCollisions(false);
         m_Collided.emplace_back(c);
     }
     iFrameCount = frame;
@@ -48,8 +48,8 @@ void BiologyGoThrough::OnExit() {
         stage::Collider* c = ref.Get();
         stage::PhysicsBody* body = c != nullptr ? c->AttachedBody() : nullptr;
         if (body == nullptr) continue;
-        body->isKinematic = false;
-        body->detectCollisions = true;
+        body->SetKinematic(false);
+        body->SetDetectCollisions(true);
     }
     m_Collided.clear();
 }

@@ -39,7 +39,7 @@ void BiologyPush::OnPhysicsStep() {
     const float dt = stage::FrameClock::GetInstance().DeltaTime();
     for (stage::Collider* c : stage::CollisionWorld::Of(*own->GetWorld()).OverlapSphere(centre, m_fRadius,
                                                                                          m_CheckLayerMask)) {
-        if (stage::PhysicsBody* body = c->AttachedBody(); body != nullptr && !body->isKinematic) {
+        if (stage::PhysicsBody* body = c->AttachedBody(); body != nullptr && !body->IsKinematic()) {
             body->MovePosition(body->Position() + forward * m_fMoveSpeed * dt);
         } else if (typeid(*c) == typeid(stage::WalkerController) && c->Node() != Owner()) {
             static_cast<stage::WalkerController*>(c)->Move(animator->RootMotionDelta());

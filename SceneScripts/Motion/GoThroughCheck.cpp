@@ -95,7 +95,7 @@ void GoThroughCheck::OnPhysicsStep() {
         query.layerMask = layerMask;
         if (std::optional<stage::RayHit> hit = stage::CollisionWorld::Of(*world).Raycast(query)) {
             if (hit->collider == nullptr) return;
-            if (hit->collider->isTrigger) {
+            if (hit->collider->IsTrigger()) {
                 if (stage::Collider* mine = myCollider.Get(); mine != nullptr && hit->node != nullptr) {
                     // Copied: a notified component may change the list.
                     const auto components = hit->node->Components();

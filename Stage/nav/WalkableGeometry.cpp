@@ -28,13 +28,13 @@ void Visit(WalkableGeometry& g, const SceneNode& n, std::uint32_t mask, const st
     if (!n.ActiveInHierarchy()) return;
     if (Selected(n, mask, tag)) {
         for (const BoxCollider* b : n.GetComponents<BoxCollider>()) {
-            if (b->isTrigger || !b->Enabled()) continue;
+            if (b->IsTrigger() || !b->Enabled()) continue;
             const auto box = b->WorldBox();
             const Vector3 axes[3] = {box.axes[0], box.axes[1], box.axes[2]};
             g.AddBox(box.centre, axes, box.half);
         }
         for (const MeshCollider* m : n.GetComponents<MeshCollider>())
-            if (!m->isTrigger && m->Enabled()) AddMesh(g, *m);
+            if (!m->IsTrigger() && m->Enabled()) AddMesh(g, *m);
     }
     for (const auto& child : n.Children()) Visit(g, *child, mask, tag);
 }

@@ -10,8 +10,8 @@ namespace stage {
 
 BoxCollider::OrientedBox BoxCollider::WorldBox() const {
     OrientedBox box;
-    box.centre = ToWorld(center);
-    box.half = glm::abs(size) * 0.5f;
+    box.centre = ToWorld(center_);
+    box.half = glm::abs(size_) * 0.5f;
     if (const SceneNode* n = Node()) {
         const Placement& pl = n->GetPlacement();
         const Rotation r = pl.WorldRotation();
@@ -107,14 +107,14 @@ Vector3 BoxCollider::ClosestPoint(const Vector3& p) const {
 
 void BoxCollider::ReadSettings(const SettingsReader& s) {
     Collider::ReadSettings(s);
-    center = s.GetVector3("center", center);
-    size = s.GetVector3("size", size);
+    SetCenter(s.GetVector3("center", center_));
+    SetSize(s.GetVector3("size", size_));
 }
 
 Collider::ShapeState BoxCollider::Shape() const {
     ShapeState s = Collider::Shape();
-    Put(s, 0, center);
-    Put(s, 3, size);
+    Put(s, 0, center_);
+    Put(s, 3, size_);
     return s;
 }
 

@@ -16,8 +16,10 @@ public:
         Vector3 half{0.5f};
     };
 
-    Vector3 center{0.0f};
-    Vector3 size{1.0f};
+    const Vector3& Center() const { return center_; }
+    void SetCenter(const Vector3& c) { Write(center_, c); }
+    const Vector3& Size() const { return size_; }
+    void SetSize(const Vector3& s) { Write(size_, s); }
 
     OrientedBox WorldBox() const;
     static bool BoxesMeet(const OrientedBox& a, const OrientedBox& b);
@@ -27,6 +29,10 @@ public:
     Vector3 ClosestPoint(const Vector3& p) const override;
     void ReadSettings(const SettingsReader& s) override;
     ShapeState Shape() const override;
+
+private:
+    Vector3 center_{0.0f};
+    Vector3 size_{1.0f};
 };
 
 }  // namespace stage

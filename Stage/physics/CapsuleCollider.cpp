@@ -35,17 +35,17 @@ bool RayCylinder(const Vector3& o, const Vector3& d, const Vector3& a, const Vec
 }  // namespace
 
 bool CapsuleCollider::Core(Vector3& a, Vector3& b, float& r) const {
-    const int ax = std::clamp(direction, 0, 2);
+    const int ax = std::clamp(direction_, 0, 2);
     Vector3 off(0.0f);
-    off[ax] = std::max(0.0f, height * 0.5f - radius);
-    a = ToWorld(center - off);
-    b = ToWorld(center + off);
+    off[ax] = std::max(0.0f, height_ * 0.5f - radius_);
+    a = ToWorld(center_ - off);
+    b = ToWorld(center_ + off);
     float scale = 1.0f;
     if (const SceneNode* n = Node()) {
         const Vector3 s = glm::abs(n->GetPlacement().LossyScale());
         scale = std::max(s[(ax + 1) % 3], s[(ax + 2) % 3]);
     }
-    r = std::abs(radius) * scale;
+    r = std::abs(radius_) * scale;
     return true;
 }
 
@@ -87,18 +87,18 @@ Vector3 CapsuleCollider::ClosestPoint(const Vector3& p) const {
 
 void CapsuleCollider::ReadSettings(const SettingsReader& s) {
     Collider::ReadSettings(s);
-    center = s.GetVector3("center", center);
-    radius = s.GetFloat("radius", radius);
-    height = s.GetFloat("height", height);
-    direction = s.GetInt("direction", direction);
+    SetCenter(s.GetVector3("center", center_));
+    SetRadius(s.GetFloat("radius", radius_));
+    SetHeight(s.GetFloat("height", height_));
+    SetDirection(s.GetInt("direction", direction_));
 }
 
 Collider::ShapeState CapsuleCollider::Shape() const {
     ShapeState s = Collider::Shape();
-    Put(s, 0, center);
-    Put(s, 3, radius);
-    Put(s, 4, height);
-    s.bits[5] = static_cast<std::uint32_t>(direction);
+    Put(s, 0, center_);
+    Put(s, 3, radius_);
+    Put(s, 4, height_);
+    s.bits[5] = static_cast<std::uint32_t>(direction_);
     return s;
 }
 

@@ -24,12 +24,12 @@ Vector3 Collider::ToWorld(const Vector3& local) const {
 
 Collider::ShapeState Collider::Shape() const {
     ShapeState s;
-    s.trigger = isTrigger;
+    s.trigger = trigger_;
     return s;
 }
 
 void Collider::ReadSettings(const SettingsReader& s) {
-    isTrigger = s.GetBool("isTrigger", isTrigger);
+    SetTrigger(s.GetBool("isTrigger", trigger_));
     SetEnabled(s.GetBool("enabled", Enabled()));
 }
 

@@ -4,9 +4,11 @@
 // seen by the CollisionWorld of its world; queries read the node's current
 // world transform, so a move through the Placement shows at once.
 //
-// Settings common to all: isTrigger, enabled.
+// Settings common to all: isTrigger, enabled. The shape settings are
+// written through setters that note the write (CollisionWrites).
 
 #include "Stage/math/Bounds.h"
+#include "Stage/physics/CollisionWrites.h"
 #include "Stage/physics/RayHit.h"
 #include "Stage/scene/NodeComponent.h"
 
@@ -20,7 +22,8 @@ class PhysicsBody;
 
 class Collider : public NodeComponent {
 public:
-    bool isTrigger = false;
+    bool IsTrigger() const { return trigger_; }
+    void SetTrigger(bool trigger) { Write(trigger_, trigger); }
 
     int Layer() const;
     // The body on this node or a parent, as the engine attaches them.
@@ -48,6 +51,9 @@ public:
         std::uint64_t revision = 0;
         bool trigger = false;
         bool keepable = true;
+        // Read from an object with changes of its own (a mesh): compared
+        // again even while no collider setter ran.
+        bool elsewhere = false;
         bool operator==(const ShapeState&) const = default;
     };
     virtual ShapeState Shape() const;
@@ -58,13 +64,22 @@ public:
 
 protected:
     Collider() = default;
-    Collider(const Collider& o) : NodeComponent(o), isTrigger(o.isTrigger) {}
+    Collider(const Collider& o) : NodeComponent(o), trigger_(o.trigger_) {}
+    // The shape's fields change through here, so a pass that kept a result
+    // hears of it (CollisionWrites).
+    template <class T>
+    static void Write(T& field, const T& value) {
+        CollisionWrites::Store(field, value);
+    }
     // The node's world matrix with its scale, as shapes are placed.
     Vector3 ToWorld(const Vector3& local) const;
     static void Put(ShapeState& s, std::size_t at, float v) { s.bits[at] = std::bit_cast<std::uint32_t>(v); }
     static void Put(ShapeState& s, std::size_t at, const Vector3& v) {
         for (int i = 0; i < 3; ++i) Put(s, at + static_cast<std::size_t>(i), v[i]);
     }
+
+private:
+    bool trigger_ = false;
 };
 
 }  // namespace stage

@@ -66,6 +66,7 @@ void CollisionWorld::Add(Collider& c) {
 
 void CollisionWorld::Remove(Collider& c) {
     ++changes_;
+    CollisionWrites::Note();
     std::erase_if(colliders_, [&](const std::weak_ptr<NodeComponent>& w) {
         auto s = w.lock();
         return !s || s.get() == &c;
@@ -96,12 +97,12 @@ void CollisionWorld::CollectColliders(std::vector<Collider*>& out) const {
 void CollisionWorld::CollectSolidOf(const PhysicsBody& body, std::vector<Collider*>& out) const {
     out.clear();
     ForLive([&](Collider* c) {
-        if (c->AttachedBody() == &body && !c->isTrigger) out.push_back(c);
+        if (c->AttachedBody() == &body && !c->IsTrigger()) out.push_back(c);
     });
 }
 
 bool CollisionWorld::Accepts(const Collider& c, std::uint32_t mask, TriggerOption triggers) const {
-    if (triggers == TriggerOption::Ignore && c.isTrigger) return false;
+    if (triggers == TriggerOption::Ignore && c.IsTrigger()) return false;
     return (mask >> c.Layer()) & 1u;
 }
 

@@ -79,6 +79,7 @@ Collider::ShapeState MeshCollider::Shape() const {
     const auto& mesh = Mesh();
     s.source = mesh.get();
     s.revision = mesh ? mesh->Revision() : 0;
+    s.elsewhere = true;
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "Stage/physics/PhysicsBody.h"
 
+#include "Stage/physics/CollisionWrites.h"
 #include "Stage/physics/PhysicsStep.h"
 
 #include "Stage/scene/SceneNode.h"
@@ -9,7 +10,24 @@ namespace stage {
 
 Vector3 PhysicsBody::Position() const { return Node() ? Node()->GetPlacement().WorldPosition() : Vector3(0.0f); }
 
-void PhysicsBody::MovePosition(const Vector3& position) { pendingMove_ = position; }
+void PhysicsBody::MovePosition(const Vector3& position) {
+    pendingMove_ = position;
+    Wake();
+}
+
+void PhysicsBody::SetKinematic(bool kinematic) {
+    CollisionWrites::Store(kinematic_, kinematic);
+    Wake();
+}
+
+void PhysicsBody::SetDetectCollisions(bool detect) {
+    CollisionWrites::Store(detectCollisions_, detect);
+    Wake();
+}
+
+void PhysicsBody::Wake() {
+    if (World* world = GetWorld(); world && HasStepWork()) PhysicsStep::Wake(*world);
+}
 
 void PhysicsBody::Sleep() {
     sleeping_ = true;
@@ -26,6 +44,7 @@ void PhysicsBody::AddForce(const Vector3& force, ForceMode mode) {
         case ForceMode::VelocityChange: velocity += force; break;
     }
     sleeping_ = false;
+    Wake();
 }
 
 void PhysicsBody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
@@ -70,9 +89,9 @@ void PhysicsBody::OnDisabled() {
 }
 
 void PhysicsBody::ReadSettings(const SettingsReader& s) {
-    isKinematic = s.GetBool("isKinematic", isKinematic);
+    SetKinematic(s.GetBool("isKinematic", kinematic_));
     useGravity = s.GetBool("useGravity", useGravity);
-    detectCollisions = s.GetBool("detectCollisions", detectCollisions);
+    SetDetectCollisions(s.GetBool("detectCollisions", detectCollisions_));
     mass = s.GetFloat("mass", mass);
     drag = s.GetFloat("drag", drag);
     angularDrag = s.GetFloat("angularDrag", angularDrag);

@@ -29,9 +29,7 @@ inline constexpr int kFreezeAll = 126;
 
 class PhysicsBody : public CopyableComponent<PhysicsBody> {
 public:
-    bool isKinematic = false;
     bool useGravity = true;
-    bool detectCollisions = true;
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
@@ -39,13 +37,21 @@ public:
     Vector3 velocity{0.0f};
     Vector3 angularVelocity{0.0f};
 
+    bool IsKinematic() const { return kinematic_; }
+    void SetKinematic(bool kinematic);
+    bool DetectCollisions() const { return detectCollisions_; }
+    void SetDetectCollisions(bool detect);
+
     Vector3 Position() const;
     // Applied at the next fixed step (kinematic bodies too).
     void MovePosition(const Vector3& position);
     bool HasPendingMove() const { return pendingMove_.has_value(); }
 
     void Sleep();
-    void WakeUp() { sleeping_ = false; }
+    void WakeUp() {
+        sleeping_ = false;
+        Wake();
+    }
     bool IsSleeping() const { return sleeping_; }
 
     // Impulses and velocity changes act on the velocity at once; forces and
@@ -60,8 +66,11 @@ public:
 
     // The physics step's parts: the pending move, then integration.
     void Integrate(float dt, const Vector3& gravity);
-    bool Simulated() const { return !sleeping_ && !isKinematic && detectCollisions; }
+    bool Simulated() const { return !sleeping_ && !kinematic_ && detectCollisions_; }
     void ApplyPendingMove();
+    // The next step has something to do with this body: a move to apply
+    // or a motion to integrate.
+    bool HasStepWork() const { return pendingMove_.has_value() || Simulated(); }
 
     void ReadSettings(const SettingsReader& s) override;
     // A live body is in its world's list of bodies (PhysicsStep::Bodies).
@@ -70,7 +79,11 @@ public:
 
 private:
     Vector3 FreezeMask() const;
+    // The step walks this body again (PhysicsStep::Wake).
+    void Wake();
 
+    bool kinematic_ = false;
+    bool detectCollisions_ = true;
     std::optional<Vector3> pendingMove_;
     Vector3 acceleration_{0.0f};
     bool sleeping_ = false;

@@ -64,17 +64,21 @@ void PhysicsStep::Run(World& world) {
     TriggerTracker::Of(world).Step(world);
 }
 
-std::vector<PhysicsBody*>& PhysicsStep::BodiesOf(const World& world) {
+PhysicsStep::BodyList& PhysicsStep::ListOf(const World& world) {
     // Never destroyed, as the collision worlds (see CollisionWorld::Of); a
     // world's bodies all turn off before it goes, so its list is empty then.
-    static auto& lists = *new PerWorld<std::vector<PhysicsBody*>>;
+    static auto& lists = *new PerWorld<BodyList>;
     return lists.Of(world);
 }
+
+void PhysicsStep::Wake(const World& world) { ListOf(world).busy = true; }
 
 const std::vector<PhysicsBody*>& PhysicsStep::Bodies(const World& world) { return BodiesOf(world); }
 
 void PhysicsStep::Enlist(const World& world, PhysicsBody& body) {
-    std::vector<PhysicsBody*>& bodies = BodiesOf(world);
+    BodyList& list = ListOf(world);
+    list.busy = true;
+    std::vector<PhysicsBody*>& bodies = list.bodies;
     if (std::find(bodies.begin(), bodies.end(), &body) != bodies.end()) return;
     // Mostly the newest body, which goes at the end.
     auto at = bodies.end();
@@ -91,17 +95,26 @@ void PhysicsStep::Unlist(const World& world, const PhysicsBody& body) {
 
 void PhysicsStep::StepBodies(World& world, float dt) {
     // A body's step runs no game code, so the list stands while it is
-    // walked; by index all the same, and only the live ones.
-    const std::vector<PhysicsBody*>& bodies = BodiesOf(world);
+    // walked; by index all the same, and only the live ones. A body without
+    // work would do nothing here; every way it gains work wakes the list.
+    BodyList& list = ListOf(world);
+    if (!list.busy) return;
+    const std::vector<PhysicsBody*>& bodies = list.bodies;
+    bool busy = false;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         PhysicsBody* body = bodies[i];
-        if (!body->IsLive()) continue;
+        if (!body->IsLive()) {
+            busy = busy || body->HasStepWork();
+            continue;
+        }
         body->ApplyPendingMove();
         if (!body->Simulated()) continue;
+        busy = true;
         const Vector3 before = body->Position();
         body->Integrate(dt, Gravity());
         StopOnGround(world, *body, before);
     }
+    list.busy = busy;
 }
 
 void PhysicsStep::StopOnGround(World& world, PhysicsBody& body, const Vector3& before) {

@@ -4,7 +4,8 @@
 // handler), then bodies (pending moves, integration, the ground stop), then
 // trigger enter and leave. The gravity is (0, -9.81, 0) unless set.
 // The bodies stepped are kept as they turn live and off, in creation order,
-// so a step costs what its bodies cost, not what the tree holds.
+// so a step costs what its bodies cost, not what the tree holds; while no
+// body has a move to apply or a motion to integrate, none is walked.
 
 #include "Stage/math/Vectors.h"
 
@@ -35,9 +36,19 @@ public:
     // A body turning live, and off (PhysicsBody's enable hooks).
     static void Enlist(const World& world, PhysicsBody& body);
     static void Unlist(const World& world, const PhysicsBody& body);
+    // A body of the world gained work (a move, a motion): the next step
+    // walks the bodies again. A step whose bodies have none walks nothing.
+    static void Wake(const World& world);
+    // No body of the world had work at its last step, and none gained any.
+    static bool Resting(const World& world) { return !ListOf(world).busy; }
 
 private:
-    static std::vector<PhysicsBody*>& BodiesOf(const World& world);
+    struct BodyList {
+        std::vector<PhysicsBody*> bodies;
+        bool busy = false;  // some body may have step work
+    };
+    static BodyList& ListOf(const World& world);
+    static std::vector<PhysicsBody*>& BodiesOf(const World& world) { return ListOf(world).bodies; }
     static void StepBodies(World& world, float dt);
     static void StopOnGround(World& world, PhysicsBody& body, const Vector3& before);
 };

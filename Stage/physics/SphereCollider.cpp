@@ -16,7 +16,7 @@ float LargestScale(const SceneNode* n) {
 }
 }  // namespace
 
-float SphereCollider::WorldRadius() const { return std::abs(radius) * LargestScale(Node()); }
+float SphereCollider::WorldRadius() const { return std::abs(radius_) * LargestScale(Node()); }
 
 Bounds SphereCollider::WorldBounds() const { return Bounds(WorldCentre(), Vector3(WorldRadius() * 2.0f)); }
 
@@ -59,14 +59,14 @@ bool SphereCollider::Core(Vector3& a, Vector3& b, float& r) const {
 
 void SphereCollider::ReadSettings(const SettingsReader& s) {
     Collider::ReadSettings(s);
-    center = s.GetVector3("center", center);
-    radius = s.GetFloat("radius", radius);
+    SetCenter(s.GetVector3("center", center_));
+    SetRadius(s.GetFloat("radius", radius_));
 }
 
 Collider::ShapeState SphereCollider::Shape() const {
     ShapeState s = Collider::Shape();
-    Put(s, 0, center);
-    Put(s, 3, radius);
+    Put(s, 0, center_);
+    Put(s, 3, radius_);
     return s;
 }
 

@@ -8,10 +8,12 @@ namespace stage {
 
 class SphereCollider : public CopyableComponent<SphereCollider, Collider> {
 public:
-    Vector3 center{0.0f};
-    float radius = 0.5f;
+    const Vector3& Center() const { return center_; }
+    void SetCenter(const Vector3& c) { Write(center_, c); }
+    float Radius() const { return radius_; }
+    void SetRadius(float r) { Write(radius_, r); }
 
-    Vector3 WorldCentre() const { return ToWorld(center); }
+    Vector3 WorldCentre() const { return ToWorld(center_); }
     float WorldRadius() const;
 
     Bounds WorldBounds() const override;
@@ -25,6 +27,10 @@ public:
     // distance; shared with the capsule's end caps.
     static bool RaySphere(const Vector3& origin, const Vector3& dir, const Vector3& c, float r, float maxDistance,
                           float& t);
+
+private:
+    Vector3 center_{0.0f};
+    float radius_ = 0.5f;
 };
 
 }  // namespace stage

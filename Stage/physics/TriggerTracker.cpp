@@ -75,6 +75,10 @@ bool TriggerTracker::NothingChanged(World& world) {
     // Taken before the look: a change made after it has a later number.
     const std::uint64_t now = Placement::ChangeCount();
     const bool noneMoved = now == seenAt_;
+    if (NothingWritten(noneMoved)) {
+        seenAt_ = now;
+        return true;
+    }
     for (std::size_t i = 0; i < all_.size(); ++i) {
         if (!Stands(*all_[i], seen_[i], noneMoved)) return false;
     }
@@ -84,12 +88,30 @@ bool TriggerTracker::NothingChanged(World& world) {
     return true;
 }
 
+bool TriggerTracker::NothingWritten(bool noneMoved) const {
+    // Every collider change but these goes through CollisionWrites; an
+    // add or a remove too, so all_ holds the colliders seen.
+    if (!seenKeepable_ || seenWrites_ != CollisionWrites::Count() || seenLayers_ != SceneNode::LayerChanges()) {
+        return false;
+    }
+    for (const std::size_t i : elsewhere_) {
+        if (!(all_[i]->Shape() == seen_[i].shape)) return false;
+    }
+    if (noneMoved) return true;
+    for (const Collider* c : all_) {
+        if (!c->Node() || !c->Node()->GetPlacement().StandsSince(seenAt_)) return false;
+    }
+    return true;
+}
+
 void TriggerTracker::Remember() {
     // Both lists are in creation order: one walk pairs the colliders seen
     // before with the ones live now.
     const bool noneMoved = Placement::ChangeCount() == seenAt_;
     seenBefore_.swap(seen_);
     seen_.clear();
+    elsewhere_.clear();
+    seenKeepable_ = true;
     std::size_t before = 0;
     for (const Collider* c : all_) {
         while (before < seenBefore_.size() && seenBefore_[before].index < c->CreationIndex()) ++before;
@@ -100,6 +122,9 @@ void TriggerTracker::Remember() {
         } else {
             seen_.push_back({c, c->CreationIndex(), c->Shape(), c->Layer(), false, Bounds{}});
         }
+        const Collider::ShapeState& shape = seen_.back().shape;
+        seenKeepable_ = seenKeepable_ && shape.keepable;
+        if (shape.elsewhere) elsewhere_.push_back(seen_.size() - 1);
     }
 }
 
@@ -115,6 +140,10 @@ void TriggerTracker::CurrentPairs(World& world) {
             carried_.push_back({body, body != nullptr || c->IsMoved()});
         }
     }
+    // Taken before the shapes are read: a write during the tests (none
+    // runs game code) would only make the next look the long one.
+    seenWrites_ = CollisionWrites::Count();
+    seenLayers_ = SceneNode::LayerChanges();
     Remember();
     seenAt_ = Placement::ChangeCount();
     seenTree_ = world.TreeVersion();
@@ -123,8 +152,8 @@ void TriggerTracker::CurrentPairs(World& world) {
     triggers_.clear();
     for (std::size_t i = 0; i < all_.size(); ++i) {
         const Collider& c = *all_[i];
-        facts_.push_back({c.Node(), carried_[i].body, carried_[i].moved, c.isTrigger, c.Layer()});
-        if (c.isTrigger) triggers_.push_back(i);
+        facts_.push_back({c.Node(), carried_[i].body, carried_[i].moved, c.IsTrigger(), c.Layer()});
+        if (c.IsTrigger()) triggers_.push_back(i);
     }
     // Every pair (i, j), i before j in creation order, with a trigger on
     // one side: a trigger meets every later collider, any other collider

@@ -10,7 +10,8 @@
 // A step in which no collider changed (the same live colliders, shapes,
 // layers, placements, bodies and layer matrix) reports nothing and is
 // skipped after a look at what the pair tests read; a collider that stands
-// keeps the world bounds worked out for it.
+// keeps the world bounds worked out for it. While no collider setter ran
+// (CollisionWrites) and no placement moved, that look is a few numbers.
 
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,10 @@ private:
     // True when nothing the pair tests read changed since the last ones:
     // then the pairs are the same and the step reports nothing.
     bool NothingChanged(World& world);
+    // The same while no collider was written, added, removed or put on
+    // another layer since: only the placements and the shapes read from
+    // elsewhere are looked at, the placements only when one moved.
+    bool NothingWritten(bool noneMoved) const;
     // The live colliders into all_: the last ones while neither the
     // collision world nor the tree changed since.
     void Collect(World& world);
@@ -108,6 +113,10 @@ private:
     std::uint64_t seenAt_ = 0;       // Placement::ChangeCount before the last tests
     std::uint64_t seenTree_ = 0;     // the tree version then
     std::uint64_t seenMatrix_ = 0;   // the layer matrix's changes then
+    std::uint64_t seenWrites_ = 0;   // CollisionWrites::Count then
+    std::uint64_t seenLayers_ = 0;   // SceneNode::LayerChanges then
+    bool seenKeepable_ = false;      // every shape seen could be kept
+    std::vector<std::size_t> elsewhere_;  // indexes in all_ of shapes read from elsewhere
     // When all_ was collected: the collision world's changes and the tree's
     // version (a component is freed only with a new version, and a new
     // world at the same address has a version of its own).

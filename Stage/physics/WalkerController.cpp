@@ -28,7 +28,7 @@ int Classify(const Vector3& n) {
 }  // namespace
 
 bool WalkerController::Blocks(const Collider& c) const {
-    if (&c == this || c.isTrigger) return false;
+    if (&c == this || c.IsTrigger()) return false;
     const SceneNode* n = c.Node();
     if (!n || n == Node() || n->IsChildOf(*Node())) return false;
     return LayerCollisionMatrix::GetInstance().Collide(Layer(), c.Layer());

@@ -60,6 +60,7 @@ void SceneNode::SetLayer(int layer) {
         spdlog::error("SceneNode {}: layer {} refused; layers are 0..31", Path(), layer);
         return;
     }
+    if (layer_ != layer) ++layerChanges_;
     if (layer_ != layer && placement_.Watched()) LayoutVersion::Note();
     layer_ = layer;
 }

@@ -51,6 +51,8 @@ public:
     const SharedText& TagText() const { return tag_; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
+    // Moves each time any node's layer really changes.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
     // Layers are 0..31; another value is refused with a logged error.
     void SetLayer(int layer);
     void SetLayerRecursively(int layer);
@@ -187,6 +189,7 @@ private:
     bool persistent_ = false;
     bool destroyPending_ = false;
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     World* world_;
     // Every copy of a template holds the same names and tags: one record
     // each in the process.

@@ -15,8 +15,8 @@ BoxCollider* PhysicsBuilders::GroundBox(World& world, float topY, float side, co
     node->SetLayer(kGroundLayer);
     node->GetPlacement().SetWorldPosition({0.0f, topY, 0.0f});
     auto* box = node->AddComponent<BoxCollider>();
-    box->center = {0.0f, -0.5f, 0.0f};
-    box->size = {side, 1.0f, side};
+    box->SetCenter({0.0f, -0.5f, 0.0f});
+    box->SetSize({side, 1.0f, side});
     return box;
 }
 
@@ -26,8 +26,8 @@ BoxCollider* PhysicsBuilders::TriggerVolume(World& world, const std::string& nam
     node->SetLayer(layer);
     node->GetPlacement().SetWorldPosition(centre);
     auto* box = node->AddComponent<BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
+    box->SetSize(size);
+    box->SetTrigger(true);
     return box;
 }
 
@@ -37,9 +37,9 @@ WalkerController* PhysicsBuilders::WalkerCreature(World& world, const std::strin
     node->SetLayer(layer);
     node->GetPlacement().SetWorldPosition(feet);
     auto* walker = node->AddComponent<WalkerController>();
-    walker->center = {0.0f, 1.0f, 0.0f};
-    walker->radius = 0.5f;
-    walker->height = 2.0f;
+    walker->SetCenter({0.0f, 1.0f, 0.0f});
+    walker->SetRadius(0.5f);
+    walker->SetHeight(2.0f);
     return walker;
 }
 

@@ -81,12 +81,12 @@ void CBiology::MeasureInteractiveSize() {
     float radius = 0.0f;
     float height = 0.0f;
     if (walker) {
-        radius = walker->radius;
-        height = (walker->height * 0.5f + walker->center.y) * sx + 0.3f;
+        radius = walker->Radius();
+        height = (walker->Height() * 0.5f + walker->Center().y) * sx + 0.3f;
     } else if (capsule) {
-        radius = capsule->radius;
-        const float top = capsule->height < capsule->radius * 2.0f ? capsule->radius + capsule->center.y
-                                                                   : capsule->center.y + capsule->height * 0.5f;
+        radius = capsule->Radius();
+        const float top = capsule->Height() < capsule->Radius() * 2.0f ? capsule->Radius() + capsule->Center().y
+                                                                   : capsule->Center().y + capsule->Height() * 0.5f;
         height = top * sx;
     } else if (box) {
         radius = m_ent->GetBoxBound().extents.x;

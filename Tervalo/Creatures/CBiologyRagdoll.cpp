@@ -21,16 +21,16 @@ stage::PhysicsBody* RagdollBody(CBiology& c) {
 
 void CBiology::EnableRagdoll() {
     if (stage::PhysicsBody* body = RagdollBody(*this)) {
-        body->isKinematic = false;
-        body->detectCollisions = true;
+        body->SetKinematic(false);
+        body->SetDetectCollisions(true);
         body->Sleep();
     }
 }
 
 void CBiology::DisableRagdoll() {
     if (stage::PhysicsBody* body = RagdollBody(*this)) {
-        body->isKinematic = true;
-        body->detectCollisions = false;
+        body->SetKinematic(true);
+        body->SetDetectCollisions(false);
         body->WakeUp();
     }
 }

@@ -111,7 +111,7 @@ bool LogicCommon::UpdatePlatShowPos(stage::SceneNode* pButton, bool bTopRight, i
     stage::Placement& button = pButton->GetPlacement();
     const stage::Vector3 former = button.LocalPosition();
     const float halfCheck = m_vecCheckSize[nAxis] / 2.0f;
-    const float halfCollider = collider->size[nAxis] / 2.0f;
+    const float halfCollider = collider->Size()[nAxis] / 2.0f;
     if (bTopRight) {
         stage::Vector3 pos = former;
         pos[nAxis] = m_vecCheckBtnPos[nAxis] - halfCheck - halfCollider - 10.0f;

@@ -166,8 +166,8 @@ void ButtonBuildCtrl::InitBuildHeroData(const std::shared_ptr<const CBuildPair>&
     }
     node->SetActive(true);
     if (auto* box = node->GetComponent<stage::BoxCollider>()) {
-        box->center = {kSlotColliderCentre.x, kSlotColliderCentre.y, box->center.z};
-        box->size = {kSlotColliderWidth, box->size.y, box->size.z};
+        box->SetCenter({kSlotColliderCentre.x, kSlotColliderCentre.y, box->Center().z});
+        box->SetSize({kSlotColliderWidth, box->Size().y, box->Size().z});
     }
     const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetShopHeroByIndex(slot);
     if (!hero || hero->ID() <= 0) {

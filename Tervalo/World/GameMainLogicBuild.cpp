@@ -464,7 +464,7 @@ void GameMainLogic::RefreshFlyBoxShow(FlyColliderCtrl* volume) {
     const std::int32_t guide = CommonXML::Instance().m_nFlyGuideID;
     const bool done = guide < 1 || GuideData::GetInstance().IsFinishGuildByID(guide);
     if (stage::SceneNode* node = volume->Node()) {
-        if (auto* box = node->GetComponent<stage::BoxCollider>()) box->center = done ? stage::Vector3(0.0f) : kFlyBoxHidden;
+        if (auto* box = node->GetComponent<stage::BoxCollider>()) box->SetCenter(done ? stage::Vector3(0.0f) : kFlyBoxHidden);
     }
     if (stage::SceneNode* button = GetEnterBuildObject(volume->m_FlyMapID)) {
         if (auto* push = button->GetComponent<stage::PushButton>()) push->SetEnabledState(done);

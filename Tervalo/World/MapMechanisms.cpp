@@ -217,7 +217,7 @@ void TyCollider::SetUpCollider() {
     m_collider = node->GetComponent<stage::Collider>();
     if (m_collider != nullptr) {
         m_collider->SetEnabled(m_EnableCollider);
-        m_collider->isTrigger = m_IsTrigger;
+        m_collider->SetTrigger(m_IsTrigger);
     }
     if (!m_ToyName.empty()) node->SetName(m_ToyName);
 }
@@ -310,13 +310,13 @@ void TyColliderKinematic::ReadSettings(const stage::SettingsReader& r) {
 void TyColliderKinematic::OnTriggerEnter(stage::SceneNode& other) {
     if (!IsPlayer(other)) return;
     if (auto* body = Node() ? Node()->GetComponent<stage::PhysicsBody>() : nullptr)
-        body->isKinematic = bEnter_PlayerIsKinematic;
+        body->SetKinematic(bEnter_PlayerIsKinematic);
 }
 
 void TyColliderKinematic::OnTriggerLeave(stage::SceneNode& other) {
     if (!IsPlayer(other)) return;
     if (auto* body = Node() ? Node()->GetComponent<stage::PhysicsBody>() : nullptr)
-        body->isKinematic = bExit_PlayerIsKinematic;
+        body->SetKinematic(bExit_PlayerIsKinematic);
 }
 
 void TySpiked::ReadSettings(const stage::SettingsReader& r) {

@@ -40,7 +40,7 @@ protected:
         stage::SceneNode* node = fx.GetWorld().CreateNode("Building");
         node->GetPlacement().SetWorldPosition({cx, 0.0f, cz});
         auto* box = node->AddComponent<stage::BoxCollider>();
-        box->size = {side, 2.0f, side};
+        box->SetSize({side, 2.0f, side});
         return box;
     }
     static void MoveTo(stage::BoxCollider* box, float cx, float cz) {

@@ -273,11 +273,11 @@ TEST_F(DynamicModelTest, SimulationSwitchesTheRigidBody) {
     ASSERT_NE(body, nullptr);
     EXPECT_FLOAT_EQ(body->mass, 2.0f * 3.0f * 4.0f * 0.01f);
     EXPECT_TRUE(body->useGravity);
-    EXPECT_TRUE(body->detectCollisions);
+    EXPECT_TRUE(body->DetectCollisions());
     EXPECT_EQ(body->constraints, stage::body_constraints::kFreezeRotation);
     EXPECT_FALSE(body->IsSleeping());
     EXPECT_EQ(e->Simulation(false), body);
-    EXPECT_FALSE(body->detectCollisions);
+    EXPECT_FALSE(body->DetectCollisions());
     EXPECT_TRUE(body->IsSleeping());
 }
 

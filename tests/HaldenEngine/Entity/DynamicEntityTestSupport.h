@@ -65,7 +65,7 @@ protected:
         stage::SceneNode* n = stage::World::GetInstance().CreateNode("floor");
         n->SetLayer(layer);
         n->GetPlacement().SetWorldPosition({at.x, top - 0.5f, at.z});
-        n->AddComponent<stage::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
+        n->AddComponent<stage::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
         return n;
     }
 

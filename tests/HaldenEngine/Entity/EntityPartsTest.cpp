@@ -105,7 +105,7 @@ TEST_F(EntityPartsTest, BoundsComeFromTheBoxThenTheCapsule) {
     auto* capsule = obj->AddComponent<stage::CapsuleCollider>();
     EXPECT_EQ(e->GetBoxBound().center, capsule->WorldBounds().center);
     auto* box = obj->AddComponent<stage::BoxCollider>();
-    box->size = {2.0f, 4.0f, 2.0f};
+    box->SetSize({2.0f, 4.0f, 2.0f});
     EXPECT_EQ(e->GetBoxBound().Size(), (stage::Vector3{2.0f, 4.0f, 2.0f})) << "the box before the capsule";
 
     stage::SceneNode* hidden = obj->FindChild("Root_node");
@@ -113,7 +113,7 @@ TEST_F(EntityPartsTest, BoundsComeFromTheBoxThenTheCapsule) {
     auto* skin = hidden->AddComponent<stage::SkinnedRenderer>();
     skin->SetLocalBounds(stage::Bounds({0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 3.0f}));
     e->SetBoxBoundCenter({0.0f, 1.0f, 0.0f});
-    EXPECT_EQ(box->center, (stage::Vector3{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(box->Center(), (stage::Vector3{0.0f, 1.0f, 0.0f}));
     EXPECT_EQ(skin->GetLocalBounds().center, (stage::Vector3{0.0f, 1.0f, 0.0f})) << "inactive ones included";
     EXPECT_EQ(skin->GetLocalBounds().Size(), (stage::Vector3{3.0f, 3.0f, 3.0f})) << "size kept";
     hidden->SetActive(true);

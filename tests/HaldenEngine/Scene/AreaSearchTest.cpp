@@ -153,7 +153,7 @@ TEST_F(AreaSearchTest, SamplingTakesTheDominantChannelOrTheGreatestBoxSum) {
 
 TEST_F(AreaSearchTest, TheBakeReadsTheBlendMapsThatTheShaderNameCounts) {
     stage::SceneNode* terrain = fx.GetWorld().CreateNode("Terrain");
-    terrain->AddComponent<stage::BoxCollider>()->size = {4.0f, 1.0f, 2.0f};
+    terrain->AddComponent<stage::BoxCollider>()->SetSize({4.0f, 1.0f, 2.0f});
     auto control = std::make_shared<stage::PixelImage>(4, 4);
     auto control2 = std::make_shared<stage::PixelImage>(4, 4);
     for (int y = 0; y < 4; ++y)

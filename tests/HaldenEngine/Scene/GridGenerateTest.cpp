@@ -30,7 +30,7 @@ protected:
         stage::SceneNode* node = fx.GetWorld().CreateNode(name);
         node->SetLayer(layer);
         node->GetPlacement().SetWorldPosition({(x0 + x1) / 2, top - 0.5f, (z0 + z1) / 2});
-        node->AddComponent<stage::BoxCollider>()->size = {x1 - x0, 1.0f, z1 - z0};
+        node->AddComponent<stage::BoxCollider>()->SetSize({x1 - x0, 1.0f, z1 - z0});
         return node;
     }
 

@@ -136,7 +136,7 @@ TEST_F(SceneManagerTest, GroundProbesCastAgainstTheirLayers) {
                                     stage::Vector3(0, 0, 5.5f), stage::Vector3(0, 0, -5.5f)}) {
         stage::SceneNode* part = world.CreateNode("Part", wall);
         part->GetPlacement().SetWorldPosition(c);
-        part->AddComponent<stage::BoxCollider>()->size = {c.x != 0 ? 1.0f : 20.0f, 4, c.z != 0 ? 1.0f : 20.0f};
+        part->AddComponent<stage::BoxCollider>()->SetSize({c.x != 0 ? 1.0f : 20.0f, 4, c.z != 0 ? 1.0f : 20.0f});
     }
     const stage::Vector3 from(0, 1, 0);
     EXPECT_EQ(SceneManager::RandomPosInRange(from, 20.0f, 30.0f), from) << "every hit nearer than the minimum";

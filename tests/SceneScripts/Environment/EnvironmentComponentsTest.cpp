@@ -240,7 +240,7 @@ protected:
         material->SetMainColour(stage::Colour{1.0f, 1.0f, 1.0f, 1.0f});
         stage::SurfaceRenderer* wall = stage::RenderBuilders::Box(world, "Wall", at, {4.0f, 4.0f, 1.0f});
         wall->SetSharedMaterial(material);
-        wall->Node()->AddComponent<stage::BoxCollider>()->size = {4.0f, 4.0f, 1.0f};
+        wall->Node()->AddComponent<stage::BoxCollider>()->SetSize({4.0f, 4.0f, 1.0f});
         return wall->Node()->AddComponent<FadeOut>();
     }
 };

@@ -88,7 +88,7 @@ TEST_F(MotionFixture, BiologyMoveStandsOnEntryThenStepsPerFrameUntilWithinArriva
 TEST_F(MotionFixture, BiologyMoveGoesThroughTheControllerBeforeTheBody) {
     auto* walker = wolf->AddComponent<stage::WalkerController>();
     auto* body = FreeBody(wolf);
-    body->isKinematic = true;
+    body->SetKinematic(true);
     helper->PrepareGameNeedData(wolf, 0, 0);
     Run("BiologyMove", json::object());
     fx.Step();
@@ -101,7 +101,7 @@ TEST_F(MotionFixture, BiologyMoveGoesThroughTheControllerBeforeTheBody) {
 
     stage::SceneNode* boar = fx.MakeNode("Boar");
     stage::PhysicsBody* boarBody = FreeBody(boar);
-    boarBody->isKinematic = true;
+    boarBody->SetKinematic(true);
     BiologyObjectHelper* boarHelper = BiologyObjectHelper::AddBilogyHelperObject(boar, true);
     auto* m = boar->AddComponent<stage::ScriptMachine>();
     m->SetTemplate(stage::ScriptTemplate::Load(
@@ -195,7 +195,7 @@ TEST_F(MotionFixture, PushMovesFreeBodiesAlongTheFacingAndSendsItsExitEvent) {
     stage::SceneNode* post = fx.MakeNode("Post");
     post->GetPlacement().SetWorldPosition({0.0f, 1.0f, -1.0f});
     post->AddComponent<stage::SphereCollider>();
-    FreeBody(post)->isKinematic = true;
+    FreeBody(post)->SetKinematic(true);
 
     auto* m = Run("BiologyPush", {{"m_fMoveSpeed", 2.0}, {"m_ExitEvent", "PUSHED"}, {"m_CheckLayerMask", {0}}}, true,
                   json::array({{{"name", "Idle"}},
@@ -228,7 +228,7 @@ struct GuardFixture : MotionFixture {
     GuardFixture() {
         body = FreeBody(wolf);
         auto* box = wolf->AddComponent<stage::BoxCollider>();
-        box->size = {1.0f, 2.0f, 0.6f};
+        box->SetSize({1.0f, 2.0f, 0.6f});
         guard = wolf->AddComponent<GoThroughCheck>();
     }
     stage::BoxCollider* Wall(const std::string& name, float z, bool trigger, int layer = 13) {
@@ -236,8 +236,8 @@ struct GuardFixture : MotionFixture {
         n->SetLayer(layer);
         n->GetPlacement().SetWorldPosition({0.0f, 0.0f, z});
         auto* c = n->AddComponent<stage::BoxCollider>();
-        c->size = {10.0f, 10.0f, 0.2f};
-        c->isTrigger = trigger;
+        c->SetSize({10.0f, 10.0f, 0.2f});
+        c->SetTrigger(trigger);
         return c;
     }
     void Jump(float z) { wolf->GetPlacement().SetWorldPosition({0.0f, 0.0f, z}); }
@@ -321,7 +321,7 @@ stage::BoxCollider* Box(stage::WorldFixture& fx, const std::string& name, const 
     n->SetLayer(layer);
     n->GetPlacement().SetWorldPosition(at);
     auto* c = n->AddComponent<stage::BoxCollider>();
-    c->size = size;
+    c->SetSize(size);
     return c;
 }
 
@@ -368,7 +368,7 @@ TEST_F(MotionFixture, AChargeFallsWhileItsWalkerTouchesNothingAndThenMovesLevel)
 
 TEST_F(MotionFixture, AChargeWithoutAWalkerMovesTheBodyByTheCutMotion) {
     stage::PhysicsBody* body = FreeBody(wolf);
-    body->isKinematic = true;
+    body->SetKinematic(true);
     helper->UpdateTranslateData({0.0f, 0.0f, 1.0f}, 6.0f, 3.0f);
     Run("BiologyAssault", json::object());
     fx.SetFrameDelta(0.6);
@@ -424,18 +424,18 @@ TEST_F(GoThroughFixture, BodiesInReachOnTheLayersPassUntilTheStateIsLeft) {
     auto* m = GoThrough();
     EXPECT_TRUE(m->RunsPhysicsSteps()) << "made, it asks for the fixed steps";
     fx.Step(2);
-    EXPECT_TRUE(near->isKinematic);
-    EXPECT_FALSE(near->detectCollisions);
-    EXPECT_TRUE(gone->isKinematic);
-    EXPECT_FALSE(far->isKinematic) << "beyond the radius of 2";
-    EXPECT_FALSE(other->isKinematic) << "not on a checked layer";
+    EXPECT_TRUE(near->IsKinematic());
+    EXPECT_FALSE(near->DetectCollisions());
+    EXPECT_TRUE(gone->IsKinematic());
+    EXPECT_FALSE(far->IsKinematic()) << "beyond the radius of 2";
+    EXPECT_FALSE(other->IsKinematic()) << "not on a checked layer";
     EXPECT_EQ(wall->AttachedBody(), nullptr);
 
     fx.GetWorld().Destroy(gone->Node());
     fx.Step();
     ASSERT_TRUE(m->SendEvent("GO"));
-    EXPECT_FALSE(near->isKinematic) << "leaving gives the bodies their physics back";
-    EXPECT_TRUE(near->detectCollisions);
+    EXPECT_FALSE(near->IsKinematic()) << "leaving gives the bodies their physics back";
+    EXPECT_TRUE(near->DetectCollisions());
 }
 
 TEST_F(GoThroughFixture, OneTestAFrameWhateverTheNumberOfGoThroughs) {
@@ -452,8 +452,8 @@ TEST_F(GoThroughFixture, OneTestAFrameWhateverTheNumberOfGoThroughs) {
              {"states", {{{"name", "A"}, {"actions", {{{"type", "BiologyGoThrough"}, {"settings", {{"m_CheckLayerMask", {12}}}}}}}}}}},
         "boar"));
     fx.Step(3);
-    EXPECT_TRUE(byWolf->isKinematic) << "the first go-through of the frame tests";
-    EXPECT_FALSE(byBoar->isKinematic) << "the second finds the frame tested";
+    EXPECT_TRUE(byWolf->IsKinematic()) << "the first go-through of the frame tests";
+    EXPECT_FALSE(byBoar->IsKinematic()) << "the second finds the frame tested";
 }
 
 TEST_F(GoThroughFixture, WithoutAWalkerNothingIsTested) {
@@ -462,7 +462,7 @@ TEST_F(GoThroughFixture, WithoutAWalkerNothingIsTested) {
     stage::PhysicsBody* near = Crate("Near", 1.0f, 12);
     GoThrough();
     fx.Step(2);
-    EXPECT_FALSE(near->isKinematic);
+    EXPECT_FALSE(near->IsKinematic());
 }
 
 }  // namespace

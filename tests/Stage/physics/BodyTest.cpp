@@ -24,7 +24,7 @@ namespace {
 PhysicsBody* Ball(Rig& rig, const std::string& name, const Vector3& at) {
     SceneNode* n = rig.W().CreateNode(name);
     n->GetPlacement().SetWorldPosition(at);
-    n->AddComponent<SphereCollider>()->radius = 0.5f;
+    n->AddComponent<SphereCollider>()->SetRadius(0.5f);
     return n->AddComponent<PhysicsBody>();
 }
 
@@ -35,7 +35,7 @@ TEST(PhysicsBodies, ABodyWithGravityFallsOntoTheGroundAndRests) {
     PhysicsBuilders::GroundBox(rig.W(), 0.0f, 20.0f);
     auto* ball = Ball(rig, "Ball", {0, 2, 0});
     auto* still = Ball(rig, "Still", {3, 2, 0});
-    still->isKinematic = true;
+    still->SetKinematic(true);
     rig.Steps(50);  // 1 s of 0.02-s steps
     EXPECT_FLOAT_EQ(ball->Position().y, 0.5f);
     EXPECT_EQ(ball->velocity, Vector3(0.0f));
@@ -55,7 +55,7 @@ TEST(PhysicsBodies, ALayerThatIgnoresTheGroundFallsThrough) {
 TEST(PhysicsBodies, MovePositionTakesEffectAtTheNextStep) {
     Rig rig;
     auto* body = Ball(rig, "Mover", {0, 0, 0});
-    body->isKinematic = true;
+    body->SetKinematic(true);
     body->MovePosition({1, 2, 3});
     EXPECT_EQ(body->Position(), Vector3(0.0f));
     rig.Steps(1);
@@ -168,6 +168,51 @@ TEST(PhysicsBodies, TheSteppedBodiesAreTheLiveOnesInCreationOrder) {
     EXPECT_EQ(Listed(w).size(), 5u);  // a, c, the copy's two, the new one
 }
 
+// Bodies with nothing to do are not walked; every way a body gains work
+// brings the walk back at the next step, which acts as it always did.
+TEST(PhysicsBodies, RestingBodiesAreNotWalkedUntilOneGainsWork) {
+    const std::vector<std::pair<const char*, std::function<void(PhysicsBody&)>>> cases = {
+        {"made not kinematic", [](PhysicsBody& b) { b.SetKinematic(false); }},
+        {"moved", [](PhysicsBody& b) { b.MovePosition({0, 4, 0}); }},
+        {"woken after a sleep",
+         [](PhysicsBody& b) {
+             b.SetKinematic(false);
+             b.Sleep();
+         }},
+        {"pushed after a sleep",
+         [](PhysicsBody& b) {
+             b.SetKinematic(false);
+             b.Sleep();
+         }},
+        {"collisions detected again",
+         [](PhysicsBody& b) {
+             b.SetKinematic(false);
+             b.SetDetectCollisions(false);
+         }},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        Rig rig;
+        PhysicsBody* body = Ball(rig, "A", {0, 5, 0});
+        body->SetKinematic(true);
+        rig.Steps(1);
+        EXPECT_TRUE(PhysicsStep::Resting(rig.W()));
+        // Three cases set up a body that stays still, then give it work.
+        cases[i].second(*body);
+        if (i >= 2) {
+            rig.Steps(1);
+            EXPECT_TRUE(PhysicsStep::Resting(rig.W())) << "asleep or not detecting collisions: nothing to step";
+            if (i == 2) body->WakeUp();
+            if (i == 3) body->AddForce({0, 0, 50}, ForceMode::VelocityChange);
+            if (i == 4) body->SetDetectCollisions(true);
+        }
+        EXPECT_FALSE(PhysicsStep::Resting(rig.W()));
+        rig.Steps(1);
+        const Vector3 at = body->Position();
+        EXPECT_TRUE(at.y < 5.0f || at.z > 0.0f) << "the body fell, moved or was pushed";
+    }
+}
+
 // A recorded run: bodies falling onto the ground while others are turned
 // off, deactivated, moved by hand and copied give these positions, frame by
 // frame at 30 a second (each frame's fixed steps at 50 a second).
@@ -179,7 +224,7 @@ TEST(PhysicsBodies, ARecordedRunOfBodiesGivesTheSamePositions) {
     for (int i = 0; i < 6; ++i) {
         bodies.push_back(Ball(rig, "Ball" + std::to_string(i), {2.0f * static_cast<float>(i), 1.0f + i, 0.0f}));
     }
-    bodies[1]->isKinematic = true;
+    bodies[1]->SetKinematic(true);
     bodies[4]->useGravity = false;
     bodies[4]->velocity = {0.5f, 0.0f, 0.0f};
     std::string run;

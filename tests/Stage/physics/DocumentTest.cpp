@@ -42,23 +42,23 @@ TEST(PhysicsDocuments, TheKindsLoadWithTheirSettings) {
     ASSERT_NE(scene, nullptr);
     SceneNode* root = rig.W().Instantiate(*scene);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->FindChild("Ground")->GetComponent<BoxCollider>()->size, Vector3(100, 1, 100));
+    EXPECT_EQ(root->FindChild("Ground")->GetComponent<BoxCollider>()->Size(), Vector3(100, 1, 100));
     auto* gate = root->FindChild("Gate")->GetComponent<SphereCollider>();
-    EXPECT_TRUE(gate->isTrigger);
-    EXPECT_EQ(gate->radius, 2.0f);
+    EXPECT_TRUE(gate->IsTrigger());
+    EXPECT_EQ(gate->Radius(), 2.0f);
     auto* pillar = root->FindChild("Pillar")->GetComponent<CapsuleCollider>();
-    EXPECT_EQ(pillar->direction, 2);
+    EXPECT_EQ(pillar->Direction(), 2);
     EXPECT_FALSE(pillar->Enabled());
     EXPECT_EQ(root->FindChild("Ramp")->GetComponent<MeshCollider>()->Hierarchy().TriangleCount(), 2u);
     EXPECT_EQ(root->FindChild("Edge")->GetComponent<EdgeCollider2D>()->points.size(), 3u);
     auto* crate = root->FindChild("Crate")->GetComponent<PhysicsBody>();
-    EXPECT_TRUE(crate->isKinematic);
+    EXPECT_TRUE(crate->IsKinematic());
     EXPECT_EQ(crate->constraints, body_constraints::kFreezeAll);
     EXPECT_EQ(crate->mass, 3.0f);
     auto* wolf = root->FindChild("Wolf")->GetComponent<WalkerController>();
     EXPECT_EQ(wolf->skinWidth, 0.05f);
     EXPECT_EQ(wolf->slopeLimit, 60.0f);
-    EXPECT_EQ(wolf->radius, 0.4f);
+    EXPECT_EQ(wolf->Radius(), 0.4f);
 
     // The loaded world answers queries: the ground probe, the trigger, the
     // disabled pillar not at all.

@@ -47,7 +47,7 @@ struct Rig {
         n->SetLayer(layer);
         n->GetPlacement().SetWorldPosition(pos);
         auto* b = n->AddComponent<stage::BoxCollider>();
-        b->size = size;
+        b->SetSize(size);
         return b;
     }
 };

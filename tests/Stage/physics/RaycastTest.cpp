@@ -90,7 +90,7 @@ TEST(PhysicsRays, NoHitFromInsideBoxSphereOrCapsule) {
 
     Rig round;
     auto* s = round.W().CreateNode("Ball")->AddComponent<SphereCollider>();
-    s->radius = 1.0f;
+    s->SetRadius(1.0f);
     auto* c = round.W().CreateNode("Pill")->AddComponent<CapsuleCollider>();
     c->Node()->GetPlacement().SetWorldPosition({5, 0, 0});
     EXPECT_FALSE(round.Cw().Raycast(Along({0, 0.5f, 0}, vec::Up)));

@@ -32,10 +32,10 @@ struct TriggerRig : Rig {
         SceneNode* n = W().CreateNode("Ball");
         n->SetLayer(layer);
         n->GetPlacement().SetWorldPosition(at);
-        n->AddComponent<SphereCollider>()->radius = 0.25f;
+        n->AddComponent<SphereCollider>()->SetRadius(0.25f);
         n->AddComponent<TriggerLog>(log);
         auto* b = n->AddComponent<PhysicsBody>();
-        b->isKinematic = true;
+        b->SetKinematic(true);
         return b;
     }
     Log Reports() const {
@@ -119,7 +119,7 @@ TEST(PhysicsTriggers, InAndOutBetweenTwoStepsReportsNothing) {
 TEST(PhysicsTriggers, ALargeFrameRunsHooksBodiesThenTriggersInEachFixedStep) {
     TriggerRig rig;
     auto* ball = rig.KinematicBall({-1.3f, 0, 0});
-    ball->isKinematic = false;
+    ball->SetKinematic(false);
     ball->useGravity = false;
     rig.fx.Step(1);  // the start hooks
     rig.log->clear();
@@ -140,7 +140,7 @@ TEST(PhysicsTriggers, ALargeFrameRunsHooksBodiesThenTriggersInEachFixedStep) {
 TEST(PhysicsTriggers, TheTrackerAloneReportsZonesAndMovesNoBody) {
     TriggerRig rig;
     auto* ball = rig.KinematicBall({-4, 0, 0});
-    ball->isKinematic = false;
+    ball->SetKinematic(false);
     ball->useGravity = true;
     TriggerTracker& tracker = TriggerTracker::Of(rig.W());
     tracker.Step(rig.W());
@@ -187,20 +187,20 @@ TEST(PhysicsTriggers, EachInputOfThePairTestsBringsASkippedStepBack) {
              holder->GetPlacement().SetWorldPosition({-3, 0, 0});
          },
          [](TriggerRig&, SceneNode& b) { b.Parent()->GetPlacement().SetWorldPosition({0, 0, 0}); }},
-        {"the zone's size", [](TriggerRig& r, SceneNode&) { r.zone->size = {7, 2, 2}; },
-         [](TriggerRig& r, SceneNode&) { r.zone->size = {2, 2, 2}; }},
-        {"the zone's centre", [](TriggerRig& r, SceneNode&) { r.zone->center = {2.5f, 0, 0}; },
-         [](TriggerRig& r, SceneNode&) { r.zone->center = {0, 0, 0}; }},
-        {"the ball's radius", [&](TriggerRig&, SceneNode& b) { sphere(b)->radius = 2.5f; },
-         [&](TriggerRig&, SceneNode& b) { sphere(b)->radius = 0.25f; }},
+        {"the zone's size", [](TriggerRig& r, SceneNode&) { r.zone->SetSize({7, 2, 2}); },
+         [](TriggerRig& r, SceneNode&) { r.zone->SetSize({2, 2, 2}); }},
+        {"the zone's centre", [](TriggerRig& r, SceneNode&) { r.zone->SetCenter({2.5f, 0, 0}); },
+         [](TriggerRig& r, SceneNode&) { r.zone->SetCenter({0, 0, 0}); }},
+        {"the ball's radius", [&](TriggerRig&, SceneNode& b) { sphere(b)->SetRadius(2.5f); },
+         [&](TriggerRig&, SceneNode& b) { sphere(b)->SetRadius(0.25f); }},
         {"the zone's trigger flag",
          [](TriggerRig& r, SceneNode& b) {
-             r.zone->isTrigger = false;
+             r.zone->SetTrigger(false);
              b.GetPlacement().SetWorldPosition({0, 0, 0});
              r.Steps(3);
-             r.zone->isTrigger = true;
+             r.zone->SetTrigger(true);
          },
-         [](TriggerRig& r, SceneNode&) { r.zone->isTrigger = false; }},
+         [](TriggerRig& r, SceneNode&) { r.zone->SetTrigger(false); }},
         {"the ball's layer",
          [](TriggerRig& r, SceneNode& b) {
              LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(9, 0);
@@ -242,7 +242,7 @@ TEST(PhysicsTriggers, EachInputOfThePairTestsBringsASkippedStepBack) {
              r.fx.Step(1);  // the destroy lands at the end of the frame
              b.GetPlacement().SetWorldPosition({0, 0, 0});
              r.Steps(3);
-             b.AddComponent<PhysicsBody>()->isKinematic = true;
+             b.AddComponent<PhysicsBody>()->SetKinematic(true);
          },
          [](TriggerRig&, SceneNode& b) { b.GetPlacement().SetWorldPosition({3, 0, 0}); }},
     };
@@ -267,6 +267,38 @@ TEST(PhysicsTriggers, EachInputOfThePairTestsBringsASkippedStepBack) {
         rig.Steps(1);
         EXPECT_EQ(rig.Reports(), (Log{"Zone:leave:Ball", "Ball:leave:Zone"}));
     }
+    PhysicsStep::ResetShared();
+}
+
+// A node with no collider that moves every step, and a shape written with
+// the value it has, leave the steps skipped; a collider that moves there
+// and back between two steps is looked at and found where it was.
+TEST(PhysicsTriggers, MovesAwayFromTheCollidersAndSameValueWritesKeepStepsSkipped) {
+    PhysicsStep::ResetShared();
+    TriggerRig rig;
+    SceneNode& ball = *rig.KinematicBall({0, 0, 0})->Node();
+    SceneNode* drifter = rig.W().CreateNode("Drifter");
+    TriggerTracker& tracker = TriggerTracker::Of(rig.W());
+    rig.Steps(1);
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+    const std::uint64_t skipped = tracker.SkippedSteps();
+    for (int i = 1; i <= 3; ++i) {
+        drifter->GetPlacement().SetWorldPosition({static_cast<float>(i), 0, 0});
+        rig.zone->SetSize({2, 2, 2});
+        ball.GetComponent<SphereCollider>()->SetRadius(0.25f);
+        rig.Steps(1);
+    }
+    EXPECT_EQ(tracker.SkippedSteps(), skipped + 3);
+    ball.GetPlacement().SetWorldPosition({5, 0, 0});
+    ball.GetPlacement().SetWorldPosition({0, 0, 0});
+    rig.Steps(1);
+    EXPECT_EQ(tracker.SkippedSteps(), skipped + 3) << "the ball's placement changed: the pairs are tested";
+    rig.zone->SetSize({2, 2, 2.5f});
+    rig.Steps(1);
+    EXPECT_EQ(tracker.SkippedSteps(), skipped + 3) << "a shape written: the pairs are tested";
+    rig.Steps(1);
+    EXPECT_EQ(tracker.SkippedSteps(), skipped + 4);
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
     PhysicsStep::ResetShared();
 }
 

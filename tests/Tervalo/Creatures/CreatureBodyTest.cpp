@@ -23,12 +23,12 @@ TEST_F(BodyTest, TheRagdollFallsFreelyAndSleepsThenTurnsKinematicAgain) {
     auto* body = c->m_ent->GetObject()->GetComponent<stage::PhysicsBody>();
     ASSERT_NE(body, nullptr);
     c->EnableRagdoll();
-    EXPECT_FALSE(body->isKinematic);
-    EXPECT_TRUE(body->detectCollisions);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_TRUE(body->DetectCollisions());
     EXPECT_TRUE(body->IsSleeping());
     c->DisableRagdoll();
-    EXPECT_TRUE(body->isKinematic);
-    EXPECT_FALSE(body->detectCollisions);
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_FALSE(body->DetectCollisions());
     EXPECT_FALSE(body->IsSleeping());
     // Without a body, or a model, nothing happens.
     auto bare = OnModel(81, "[]", 12);

@@ -465,7 +465,7 @@ TEST(FogComponents, ThePlayerMarkerFeedsTheRayHitOnTheSceneryToThePlane) {
     stage::RenderBuilders::Camera(w, {0.0f, 20.0f, -20.0f}, {0.0f, 0.0f, 0.0f});
     stage::SceneNode* ground = w.CreateNode("Ground");
     ground->SetLayer(8);
-    ground->AddComponent<stage::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
+    ground->AddComponent<stage::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
     ground->GetPlacement().SetWorldPosition({0.0f, -0.5f, 0.0f});
     stage::SurfaceRenderer* plane = stage::RenderBuilders::Box(w, "FogPlane", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
     plane->SetSharedMaterial(std::make_shared<stage::Material>());

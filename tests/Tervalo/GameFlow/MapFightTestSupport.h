@@ -117,7 +117,7 @@ protected:
     stage::SceneNode* Wall(float x, float z, float fSizeX, float fSizeZ, int nLayer = 13) {
         stage::SceneNode* node = fx.GetWorld().CreateNode("Wall");
         node->SetLayer(nLayer);
-        node->AddComponent<stage::BoxCollider>()->size = {fSizeX, 4.0f, fSizeZ};
+        node->AddComponent<stage::BoxCollider>()->SetSize({fSizeX, 4.0f, fSizeZ});
         node->GetPlacement().SetWorldPosition({x, 0.0f, z});
         return node;
     }

@@ -80,7 +80,7 @@ protected:
     // A plain collider box on a layer at (x, z).
     static stage::SceneNode* Box(const char* name, int layer, float z) {
         stage::SceneNode* n = stage::World::GetInstance().CreateNode(name);
-        n->AddComponent<stage::BoxCollider>()->size = {1.0f, 2.0f, 1.0f};
+        n->AddComponent<stage::BoxCollider>()->SetSize({1.0f, 2.0f, 1.0f});
         n->SetLayer(layer);
         n->GetPlacement().SetWorldPosition({0.0f, 0.0f, z});
         return n;
@@ -291,7 +291,7 @@ TEST_F(GameMainInputTest, OnlyAPickOnAWorldLayerIsAResult) {
         stage::World::GetInstance().FlushDestroys();
     }
     // The ground ray ignores triggers.
-    Box("Zone", 14, 0.0f)->GetComponent<stage::BoxCollider>()->isTrigger = true;
+    Box("Zone", 14, 0.0f)->GetComponent<stage::BoxCollider>()->SetTrigger(true);
     GamePointMgr::GetInstance().ProcessRayCheck();
     EXPECT_FALSE(GamePointMgr::GetInstance().CurPickResult().bPickTerrain);
 }
@@ -311,7 +311,7 @@ TEST_F(GameMainInputTest, ThePickTakesTheFirstNpcOrCollectionPastMonstersTheDead
     Standing(10, tEntity_Class_Monster, -6.0f);
     Standing(11, tEntity_Class_Npc, -4.0f)->dead = true;
     role->m_ent->GetObject()->GetPlacement().SetWorldPosition({0.0f, 0.0f, -2.0f});
-    role->m_ent->GetObject()->AddComponent<stage::BoxCollider>()->size = {1.0f, 3.0f, 1.0f};
+    role->m_ent->GetObject()->AddComponent<stage::BoxCollider>()->SetSize({1.0f, 3.0f, 1.0f});
     role->m_ent->GetObject()->SetLayer(9);
     role->m_ent->SetUserString(CreatureUserString::LogicModelID, "1001");
     auto herbs = Standing(12, tEntity_Class_Collect, 0.0f);

@@ -21,7 +21,7 @@ inline bool PickAt(const stage::Vector3& p) {
     stage::SceneNode* tile = world.CreateNode("pick ground");
     tile->SetLayer(GamePointMgr::kTerrainLayer);
     tile->GetPlacement().SetWorldPosition({p.x, p.y - 0.5f, p.z});
-    tile->AddComponent<stage::BoxCollider>()->size = {2.0f, 1.0f, 2.0f};
+    tile->AddComponent<stage::BoxCollider>()->SetSize({2.0f, 1.0f, 2.0f});
     stage::SceneNode* eye = world.CreateNode("pick camera");
     eye->GetPlacement().SetWorldPosition({p.x, p.y + 20.0f, p.z});
     eye->GetPlacement().SetWorldRotation(stage::Rotation::Euler(90.0f, 0.0f, 0.0f));

@@ -157,7 +157,7 @@ protected:
     static void MakePickable(CBiology& c) {
         stage::SceneNode* obj = c.m_ent->GetObject();
         if (obj->GetComponent<stage::BoxCollider>() == nullptr) {
-            obj->AddComponent<stage::BoxCollider>()->size = {1.0f, 2.0f, 1.0f};
+            obj->AddComponent<stage::BoxCollider>()->SetSize({1.0f, 2.0f, 1.0f});
         }
         obj->SetLayer(9);
         c.m_ent->SetUserString(CreatureUserString::LogicModelID, std::to_string(c.GetUid()));

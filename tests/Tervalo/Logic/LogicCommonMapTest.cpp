@@ -113,7 +113,7 @@ TEST_F(LogicCommonMapTest, ButtonsMoveBesideTheCheckArea) {
     ref->GetPlacement().SetLocalPosition({0.0f, 3.0f, 4.0f});
     logic.SetBtnCheckPos({100.0f, 50.0f, 0.0f}, {30.0f, 40.0f}, ref);
     EXPECT_TRUE(logic.IsNeedCheckBtnPos());
-    button->AddComponent<stage::BoxCollider>()->size = {20.0f, 10.0f, 1.0f};
+    button->AddComponent<stage::BoxCollider>()->SetSize({20.0f, 10.0f, 1.0f});
     logic.UpdatePlatShowPosX(button, true);  // no UI camera yet
     EXPECT_EQ(button->GetPlacement().LocalPosition(), (stage::Vector3{7.0f, 8.0f, 9.0f}));
 

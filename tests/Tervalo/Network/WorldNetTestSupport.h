@@ -41,7 +41,7 @@ inline void WallsAround(float x, float z, float fNear = 0.0f) {
     if (fNear > 0.0f) walls.emplace_back(x - fNear - 0.5f, z, 1.0f, 1.0f);
     for (const auto& [wx, wz, sx, sz] : walls) {
         stage::SceneNode* wall = stage::World::GetInstance().CreateNode("Wall");
-        wall->AddComponent<stage::BoxCollider>()->size = {sx, 4.0f, sz};
+        wall->AddComponent<stage::BoxCollider>()->SetSize({sx, 4.0f, sz});
         wall->GetPlacement().SetWorldPosition({wx, 0.0f, wz});
     }
 }

@@ -248,7 +248,7 @@ TEST_F(BossBoxesTest, RequestThreeThirtyHoldsTheFirstThirtyUsableBoxesAsPython3R
 TEST_F(BossBoxesTest, BoxesAtTheOriginArePlacedNearTheRoleAndReported) {
     // A wall far off to the east: a ray that way reaches the full radius.
     stage::SceneNode* wall = fx.GetWorld().CreateNode("Wall");
-    wall->AddComponent<stage::BoxCollider>()->size = {1.0f, 4.0f, 40.0f};
+    wall->AddComponent<stage::BoxCollider>()->SetSize({1.0f, 4.0f, 40.0f});
     wall->GetPlacement().SetWorldPosition({40.0f, 0.0f, 20.0f});
     fx.Step();
     GameDropItemMgr::GetInstance().nAutoPickDis = 2;

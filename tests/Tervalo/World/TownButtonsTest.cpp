@@ -111,7 +111,7 @@ protected:
         world.CreateNode("Sprite_BtnBg", templ)->AddComponent<stage::ImageSprite>();
         world.CreateNode("tishi", templ)->AddComponent<stage::ImageSprite>();
         world.CreateNode("Label_Name", templ)->AddComponent<stage::TextLabel>();
-        templ->AddComponent<stage::BoxCollider>()->size = {10.0f, 20.0f, 30.0f};
+        templ->AddComponent<stage::BoxCollider>()->SetSize({10.0f, 20.0f, 30.0f});
         uiCamera = world.CreateNode("GameMainUICamera")->AddComponent<stage::CameraView>();
         uiCamera->SetOrthographic(true);
         GameData::GetInstance().InitData();
@@ -573,11 +573,11 @@ TEST_F(TownButtonsTest, TheTravelBoxShowsOnceTheTravelGuideIsDone) {
     auto* box = fly->Node()->AddComponent<stage::BoxCollider>();
     auto* push = Button("fly5")->GetComponent<stage::PushButton>();
     hudLogic.RefreshFlyBoxShow(fly);
-    EXPECT_EQ(box->center, stage::Vector3(0.0f, -100.0f, 0.0f));
+    EXPECT_EQ(box->Center(), stage::Vector3(0.0f, -100.0f, 0.0f));
     EXPECT_FALSE(push->IsEnabledState());
     ASSERT_TRUE(GuideData::GetInstance().SetGuideFinish(8));
     hudLogic.RefreshFlyBoxShow(fly);
-    EXPECT_EQ(box->center, stage::Vector3(0.0f));
+    EXPECT_EQ(box->Center(), stage::Vector3(0.0f));
     EXPECT_TRUE(push->IsEnabledState());
 }
 
@@ -798,8 +798,8 @@ TEST_F(WineHouseTest, TheModelsAppearWithTheLastSlotAndTheSlotButtonsNameTheirHe
     EXPECT_EQ(hudLogic.WineHouseHeroModel(62)->HeroID(), 22);
     EXPECT_EQ(hudLogic.WineHouseHeroModel(62)->WineHouseHeroPos(), 1);
     auto* box = Button("build62")->GetComponent<stage::BoxCollider>();
-    EXPECT_EQ(box->center, stage::Vector3(30.0f, -40.0f, 0.0f));
-    EXPECT_EQ(box->size, stage::Vector3(100.0f, 20.0f, 30.0f));
+    EXPECT_EQ(box->Center(), stage::Vector3(30.0f, -40.0f, 0.0f));
+    EXPECT_EQ(box->Size(), stage::Vector3(100.0f, 20.0f, 30.0f));
     const std::string colour = CColor_Configure::Instance().getColorString(2 + 18);
     EXPECT_EQ(Label("build62"), colour + "Bo[-]");
 

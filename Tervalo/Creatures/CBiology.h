@@ -336,9 +336,17 @@ public:
     /* 190 */ virtual void OnMsgEnterMySight();
     /* 191 */ virtual void OnMsgExitMySight(bool bDie);
     /* 192 */ virtual bool UpdateSingleData(std::int32_t /*nType*/, std::int64_t /*lValue*/) { return true; }
+    // Whether the idle sync plays on the creature's model: the base one does,
+    // so without a model it fails whatever it is offered and the idle state
+    // waits for the model rather than offering it every frame. A kind that
+    // overrides SyncIdleAction with one that needs no model says false.
+    /* 193 */ virtual bool IdleSyncNeedsModel() const { return true; }
 
     // ---- accessors ----
     const std::shared_ptr<DynamicEntity>& GetEntity() const { return m_ent; }
+    // Whether an idle action offered now could take (see IdleSyncNeedsModel):
+    // the models the base sync plays on are the only ones it reads.
+    bool IdleSyncMayTake() const { return m_revEnt || m_ent || !IdleSyncNeedsModel(); }
     const std::shared_ptr<DynamicEntity>& GetCopyEntity() const { return m_copyEnt; }
     const std::shared_ptr<DynamicEntity>& GetPhotoEntity() const { return m_copyEnt; }
     BiologyObjectHelper* GetBiologyObjectHelper() const;

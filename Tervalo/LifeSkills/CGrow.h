@@ -49,6 +49,7 @@ public:
     // Keeps the frame's time only.
     void Update(float fTime, float fDeltaTime) override;
     bool SyncIdleAction(const ActionPtr& /*action*/) override { return true; }
+    bool IdleSyncNeedsModel() const override { return false; }
     bool SyncStandAction(const ActionPtr& /*action*/) override { return true; }
     void SyncDieAction(const ActionPtr& /*action*/, bool /*bRestore*/) override {}
 

@@ -31,7 +31,9 @@ void IdleState::CheckState(float fTime, float fDeltaTime) {
     _CheckEvent(fTime, fDeltaTime);
     if (!m_obj) return;
     if (!bSync) {
-        bSync = m_obj->SyncIdleAction(nulltoIdle);
+        // Without a model to play on the offer would fail (and set nothing
+        // that a later offer does not set again): it waits for the model.
+        if (m_obj->IdleSyncMayTake()) bSync = m_obj->SyncIdleAction(nulltoIdle);
     } else if (!m_obj->IsPlaying(nulltoIdle->strFull().Value())) {
         m_aimStateID = StateID_Auto;
     }

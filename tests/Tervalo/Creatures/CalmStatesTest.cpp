@@ -72,11 +72,28 @@ TEST_F(CalmStatesTest, AMadeCreaturesFirstIdleIsItsOwnSpareRenewed) {
     EXPECT_EQ(Current(c), StateID_Auto);
 }
 
-TEST_F(CalmStatesTest, IdleWithoutAModelKeepsOffering) {
+// Without a model the idle offer could only fail: the state waits for the
+// model and offers in the pass the model is there, as the failing offers
+// would have come to. A kind whose idle sync needs no model is still
+// offered every pass until it takes.
+TEST_F(CalmStatesTest, IdleWithoutAModelWaitsForTheModel) {
     auto c = Spawn(11, tEntity_Class_Monster, false);
     for (int i = 0; i < 3; ++i) Pass(c, 0.1f * static_cast<float>(i));
     EXPECT_EQ(Current(c), StateID_Idle);
-    EXPECT_EQ(c->offered.size(), 3u);
+    EXPECT_TRUE(c->offered.empty());
+
+    c->m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 0.0f}));
+    Pass(c, 0.3f);
+    EXPECT_EQ(c->offered, (std::vector<std::string>{"stand"})) << "offered in the pass the model came";
+    EXPECT_EQ(Played(c), GlobleConfig::GetActionParam("stand"));
+    Pass(c, 0.4f);
+    EXPECT_EQ(c->CurState()->m_aimStateID, StateID_Auto);
+
+    auto free = Spawn(12, tEntity_Class_Monster, false);
+    free->syncNeedsModel = false;
+    for (int i = 0; i < 3; ++i) Pass(free, 0.1f * static_cast<float>(i));
+    EXPECT_EQ(Current(free), StateID_Idle);
+    EXPECT_EQ(free->offered.size(), 3u) << "a sync that needs no model is offered until it takes";
 }
 
 TEST_F(CalmStatesTest, StandAimsAtIdleAfterItsRandomInterval) {
@@ -168,7 +185,9 @@ TEST_F(CalmStatesTest, StandSheathesAHeldWeaponThenRunsTheStandCheck) {
     auto bare = Spawn(12, tEntity_Class_Monster, false);  // nothing takes the action
     Enter(bare, StateID_Stand);
     Pass(bare, 0.1f);
-    EXPECT_EQ(bare->offered, (std::vector<std::string>{"stand", "stand", "stand"}));
+    // The stand offers on entering and each pass; the idle before it, with
+    // no model to play on, offered nothing.
+    EXPECT_EQ(bare->offered, (std::vector<std::string>{"stand", "stand"}));
     EXPECT_EQ(bare->standChecks, 0);
 }
 

@@ -54,6 +54,9 @@ public:
         offered.push_back(Name(a));
         return CBiology::SyncIdleAction(a);
     }
+    // Says the idle sync needs no model, as a kind with its own sync does.
+    bool syncNeedsModel = true;
+    bool IdleSyncNeedsModel() const override { return syncNeedsModel; }
     bool SyncEnterSceneJoyAction(const ActionPtr& a) override {
         offered.push_back(Name(a));
         return CBiology::SyncEnterSceneJoyAction(a);

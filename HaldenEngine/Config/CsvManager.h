@@ -68,10 +68,6 @@ public:
     // Forgets all created tables.
     void Destroy() { m_mapLoadedTab.Clear(); }
 
-    void SingletonBeforeUpdate(float, float) override {}
-    void SingletonUpdate(float, float) override {}
-    void SingletonAfterUpdate(float, float) override {}
-
 private:
     DictionaryView<std::uint32_t, std::shared_ptr<CsvExWrapper>> m_mapLoadedTab;
     DictionaryView<std::uint32_t, CreateCSV> m_mapTableCreate;

@@ -141,7 +141,7 @@ bool Entity::PreUpdate(float, float) { return true; }
 
 bool Entity::Update(float, float) {
     if (m_bNeedLoadResource) LoadResourceOnce();
-    if (!m_Object && m_res) m_fEntityInitProcess = m_res->GetDownLoadProcess();
+    if (!m_Object && m_res && !m_bLoadEnded) m_fEntityInitProcess = m_res->GetDownLoadProcess();
     return m_bActive;
 }
 
@@ -164,6 +164,7 @@ void Entity::Destroy() {
     ForgetResourceCallBack();
     if (m_res) ResourceManagerFactory::UnLoadResource(m_res);
     m_res.reset();
+    m_bLoadEnded = false;
     m_fEntityInitProcess = 0.0f;
     StoreActive(false);
     m_GameObjectHelper = nullptr;
@@ -280,10 +281,18 @@ void Entity::OnResourceLoaded(const std::shared_ptr<Resource>& res) {
     UpdateEntityInfo(res);
     OnInited();
     PrepareMeshData(res);
+    if (m_Object || m_bLoadEnded) return;
+    // The load is over and gave nothing to show: the entity stops waiting
+    // (and leaves its manager's walk) rather than reading a progress that
+    // can no longer move.
+    m_bLoadEnded = true;
+    DebugCustom::Log("entity " + std::to_string(m_uHandle) + " " + m_strName.Value() + ": " +
+                     (res ? res->GetFullUrl() : std::string("its resource")) + " made no object; nothing is shown for it");
 }
 
 void Entity::LoadResourceOnce() {
     m_bNeedLoadResource = false;
+    m_bLoadEnded = false;
     if (!m_EntityBaseInfo) return;
     const EntityBaseInfo& info = *m_EntityBaseInfo;
     // Resource number 0 names no resource (an unset model of the

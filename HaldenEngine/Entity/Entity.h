@@ -227,10 +227,12 @@ public:
 
 protected:
     // The base Update's work: the first update asks for the resource, and
-    // the progress is read until the object is made. Once it answers false
-    // it turns true again only with a new entity (a change of its manager's
-    // map) or with its object destroyed (a change of the world's tree).
-    bool WaitsForLoad() const { return m_bNeedLoadResource || (!m_Object && m_res); }
+    // the progress is read until the object is made or the resource's
+    // callback came without one (a load that cannot succeed is over, not
+    // pending). Once it answers false it turns true again only with a new
+    // entity (a change of its manager's map) or with its object destroyed
+    // (a change of the world's tree).
+    bool WaitsForLoad() const { return m_bNeedLoadResource || (!m_Object && m_res && !m_bLoadEnded); }
 
     // Every change of m_bActive goes through here, so that Changes() moves.
     void StoreActive(bool bActive) {
@@ -241,6 +243,8 @@ protected:
     float m_fEntityInitProcess = 0.0f;
     bool m_bActive = true;
     bool m_bNeedLoadResource = true;
+    // The resource's callback came and made no object: nothing more arrives.
+    bool m_bLoadEnded = false;
     std::uint32_t m_uLastRenderTimes = 0;
     eEntityType m_EntityType;
     std::uint32_t m_uHandle;

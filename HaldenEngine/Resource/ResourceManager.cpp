@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/Resource/AssetDependenceResource.h"
 #include "HaldenEngine/Resource/IDownloadSlot.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/FrameClock.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -23,7 +24,13 @@ std::shared_ptr<IDownloadSlot>& SlotHolder() {
 ResourceManager::ResourceManager(ResType type, std::string strName) : m_eType(type), m_strName(std::move(strName)) {}
 
 ResourceManager::~ResourceManager() {
-    if (m_bFrameWork) Rest();
+    // Out of the busy list only: a manager may go with the process's end,
+    // after the registry the hook stands in, and the hook with no manager
+    // busy walks nothing.
+    if (m_bFrameWork) {
+        m_bFrameWork = false;
+        std::erase(s_busy, this);
+    }
     m_mapResource.Clear();
     m_mapUnLoad.Clear();
 }
@@ -109,11 +116,13 @@ void ResourceManager::Wake() {
     if (m_bFrameWork) return;
     m_bFrameWork = true;
     s_busy.push_back(this);
+    if (s_busy.size() == 1) ResourceManagerFactory::BusyChanged();
 }
 
 void ResourceManager::Rest() {
     m_bFrameWork = false;
     std::erase(s_busy, this);
+    if (s_busy.empty()) ResourceManagerFactory::BusyChanged();
 }
 
 std::shared_ptr<Resource> ResourceManager::GetResource(const std::shared_ptr<ResInfo>& descriptor) {

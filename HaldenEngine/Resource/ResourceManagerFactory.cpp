@@ -262,8 +262,6 @@ void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& desc
     if (ResourceManager* manager = GetManager(descriptor->iType)) manager->UnLoadResource(descriptor->nResID);
 }
 
-void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
-
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
     // Only the managers with work: with none, the frame touches no manager.
     if (ResourceManager::BusyCount() == 0) return;
@@ -277,13 +275,22 @@ void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
     while (ResourceManager* manager = walk.Next()) manager->Update(fTime, fDTime);
 }
 
-void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}
-
 void ResourceManagerFactory::InstallFrameHooks() {
+    s_hooksWanted = true;
+    PlaceFrameHook();
+}
+
+void ResourceManagerFactory::BusyChanged() {
+    if (s_hooksWanted && s_hookIn != (ResourceManager::BusyCount() > 0)) PlaceFrameHook();
+}
+
+void ResourceManagerFactory::PlaceFrameHook() {
+    // The managers work in the update pass only; the other two slots stay
+    // empty, so those passes never call into the factory, and the update
+    // slot too while no manager has work.
+    s_hookIn = ResourceManager::BusyCount() > 0;
     FramePassHooks hooks;
-    hooks.SingletonBeforeUpdate = &ResourceManagerFactory::SingletonBeforeUpdate;
-    hooks.SingletonUpdate = &ResourceManagerFactory::SingletonUpdate;
-    hooks.SingletonAfterUpdate = &ResourceManagerFactory::SingletonAfterUpdate;
+    if (s_hookIn) hooks.SingletonUpdate = &ResourceManagerFactory::SingletonUpdate;
     SingletonManager::GetInstance().SetResourceManagerFactoryHooks(hooks);
 }
 
@@ -357,6 +364,8 @@ void ResourceManagerFactory::ResetToDefaults() {
     LastDestroyTime = std::numeric_limits<float>::lowest();
     s_releaseUnusedAssets = nullptr;
     s_gcCount = 0;
+    s_hooksWanted = false;
+    s_hookIn = false;
 }
 
 // Tests set these values directly, so their reset stands from the start.

@@ -57,12 +57,18 @@ public:
     static void UnLoadResource(const std::shared_ptr<ResInfo>& descriptor);
 
     // ---- frame passes ----
-    static void SingletonBeforeUpdate(float fTime, float fDTime);
     static void SingletonUpdate(float fTime, float fDTime);
-    static void SingletonAfterUpdate(float fTime, float fDTime);
-    // Puts the three hooks into the singleton registry's tail slots, so the
-    // managers advance inside its frame passes.
+    // Puts the update hook into the singleton registry's tail slot, so the
+    // managers advance inside its update pass. The hook stands in the slot
+    // only while a manager has frame work: the first manager that gains
+    // work puts it in (the pass under way then reaches it), and the update
+    // that leaves none with work takes it out.
     static void InstallFrameHooks();
+    // A manager's frame work began or ended the factory's busy spell
+    // (ResourceManager::BusyCount() left 0 or came back to it).
+    static void BusyChanged();
+    // Whether the update hook stands in the registry's slot now.
+    static bool FrameHookInstalled() { return s_hookIn; }
 
     // ---- housekeeping ----
     // The asynchronous delivery pass: one callback of all asynchronous
@@ -90,4 +96,8 @@ private:
     static inline DictionaryView<std::int32_t, std::shared_ptr<ResourceManager>> m_mapResMgr;
     static inline std::function<void()> s_releaseUnusedAssets;
     static inline std::int32_t s_gcCount = 0;
+    // InstallFrameHooks was called: the hook follows the busy count.
+    static inline bool s_hooksWanted = false;
+    static inline bool s_hookIn = false;
+    static void PlaceFrameHook();
 };

@@ -65,10 +65,13 @@ public:
     void SingletonsUpdate(float fTime, float fDTime) { RunPass(1, fTime, fDTime); }
     void SingletonAfterUpdate(float fTime, float fDTime) { RunPass(2, fTime, fDTime); }
 
-    // Installed at start-up by the layers above.
+    // Installed at start-up by the layers above. A change made by a hook
+    // during a pass moves the work count, so that pass goes on in the new
+    // lists (a hook installed by a manager before it is called this pass).
     void SetResourceManagerFactoryHooks(const FramePassHooks& hooks) noexcept {
         m_resourceFactoryHooks = hooks;
         m_listsMade = false;
+        ++m_workChanges;
     }
     void SetEntityManagerHooks(const FramePassHooks& hooks) noexcept {
         m_entityManagerHooks = hooks;

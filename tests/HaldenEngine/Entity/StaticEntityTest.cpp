@@ -125,8 +125,8 @@ public:
 };
 
 // The update walk over loaded static models has nothing to do: it visits
-// only those still loading, and all of them again for a newcomer or a lost
-// object.
+// only those still loading (not one whose load failed), and all of them
+// again for a newcomer or a lost object.
 TEST_F(StaticEntityTest, TheUpdateWalkVisitsOnlyLoadingModelsAndAllForANewcomerOrALostObject) {
     EntityManager::ResetToDefaults();
     EntityManager::AddFactory(std::make_shared<CountedStaticFactory>());
@@ -160,8 +160,12 @@ TEST_F(StaticEntityTest, TheUpdateWalkVisitsOnlyLoadingModelsAndAllForANewcomerO
     ASSERT_EQ(lost->GetObject(), nullptr);
     const int aBefore = a->updates, lostBefore = lost->updates;
     Frames(4);
-    EXPECT_EQ(a->updates, aBefore) << "a model that never arrives is walked alone";
-    EXPECT_EQ(lost->updates, lostBefore + 4);
+    EXPECT_EQ(a->updates, aBefore);
+    EXPECT_LE(lost->updates, lostBefore + 1) << "a load that ended without an object is over, not walked each frame";
+    const int lostAsleep = lost->updates;
+    Frames(3);
+    EXPECT_EQ(lost->updates, lostAsleep);
+    EXPECT_EQ(lost->GetDownLoadProcess(), 1.0f) << "its load counts as finished";
 
     const int bBefore = b->updates;
     stage::World::GetInstance().DestroyImmediate(a->GetObject());
@@ -171,6 +175,7 @@ TEST_F(StaticEntityTest, TheUpdateWalkVisitsOnlyLoadingModelsAndAllForANewcomerO
     Frame();
     EXPECT_EQ(a->updates, aBefore + 2) << "without its object it reads its progress again";
     EXPECT_EQ(b->updates, bBefore + 1);
+    EXPECT_EQ(lost->updates, lostAsleep + 1) << "only the walk the destroyed object woke";
 }
 
 TEST_F(StaticEntityTest, PlacementGoesToTheObjectAndVisibilityWaitsForIt) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "HaldenEngine/Resource/AnimationResourceManager.h"
 #include "HaldenEngine/Resource/AnimatorControllerHelperResourceManager.h"
 #include "HaldenEngine/Resource/AssetDependenceResourceManager.h"
@@ -139,10 +141,40 @@ TEST_F(Factory, ResourcesAdvanceInsideTheRegistrysPasses) {
     EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Loaded"}));
     EXPECT_FLOAT_EQ(ResourceManagerFactory::GetLoadingPercent(res->GetResInfo()), 1.0f);
 
-    SingletonManager::GetInstance().SetResourceManagerFactoryHooks(FramePassHooks{});
+    // With no manager busy the hook is out of the slot; a request puts it
+    // back, and the update that leaves nothing takes it out again.
+    EXPECT_FALSE(ResourceManagerFactory::FrameHookInstalled());
     auto other = ResourceManagerFactory::LoadResource(Info(2, "mdl_b"), log.Make("b"));
-    Frames(10);
-    EXPECT_TRUE(other->IsLoading());
+    EXPECT_TRUE(ResourceManagerFactory::FrameHookInstalled());
+    Frames(3);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Loaded", "b:Loaded"}));
+    EXPECT_FALSE(ResourceManagerFactory::FrameHookInstalled());
+}
+
+// A manager earlier in the update pass that asks for a resource while no
+// resource manager is busy: the factory's hook, put into the slot by that
+// request, is reached in the same pass, as it was when it always stood.
+class AskingManager : public Singleton {
+public:
+    AskingManager() : Singleton(true) {}
+    std::shared_ptr<ResInfo> ask;
+    void SingletonUpdate(float, float) override {
+        if (ask) ResourceManagerFactory::LoadResource(std::exchange(ask, nullptr));
+    }
+};
+
+TEST_F(Factory, ARequestMadeInTheUpdatePassIsOfferedInThatPass) {
+    auto models = std::make_shared<ModelResourceManager>();
+    ResourceManagerFactory::RegManager(eRT_Model, models);
+    AskingManager asker;
+    SingletonManager::GetInstance().AddSingleton("AskingManager", &asker);
+    Frame();
+    ASSERT_FALSE(ResourceManagerFactory::FrameHookInstalled());
+    asker.ask = Info(1, "mdl_a");
+    Frame();
+    EXPECT_EQ(models->RequestQueueCount(), 0u) << "offered to the slot by the pass that asked";
+    EXPECT_FALSE(ResourceManagerFactory::FrameHookInstalled()) << "out again: the download holds the request now";
+    SingletonManager::GetInstance().RemoveSingleton("AskingManager");
 }
 
 TEST_F(Factory, LoadingPercentIsOneOnceLoadedWhateverTheRecordedProgress) {

@@ -201,8 +201,8 @@ private:
     void FillInputs(const std::string& strAccount, const std::string& strPassword);
     bool UpdateTimers(float fDTime);
     void UpdateWaits(float fDTime);
-    // Whether a frame can still act: a wait runs, the screen shows (its
-    // buttons' re-enable ticks), or a button is off until that re-enable.
+    // Whether a frame can act other than by the buttons' re-enable: a wait
+    // or a time-out runs.
     bool HasFrameWorkLeft();
     void HoldButtons();
     static float Now();

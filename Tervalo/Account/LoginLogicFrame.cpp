@@ -19,6 +19,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -46,18 +47,28 @@ void LoginLogic::WakeFrame() {
     if (LoginLogic* screen = GetInstance()) screen->SetFrameWork(true);
 }
 
-// Hidden, with no wait left and the buttons on again, a frame would change
-// nothing: the screen leaves the pass until a wait starts or it shows.
+// With no wait left, only the buttons' re-enable can act: shown or with
+// the buttons held, the screen rests until the frame on which it fires (or
+// a show or hide, which this frame's visit would have seen); hidden and
+// with the buttons on again, it leaves the pass until a wait starts or it
+// shows.
 void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
     UpdateWaits(fDTime);
-    if (!HasFrameWorkLeft()) SetFrameWork(false);
+    if (HasFrameWorkLeft()) return;
+    if (m_bButtonsHeld || IsShow()) {
+        // Its registry's pass brings it back; a screen no registry visits stays.
+        if (AllUIDefines* screens = AllUIDefines::Current()) {
+            screens->RestUntilPast(*this, LastLoginClickTime, kClickReenable);
+        }
+    } else {
+        SetFrameWork(false);
+    }
 }
 
 bool LoginLogic::HasFrameWorkLeft() {
-    // The screen's own fields first: a shown screen asks nothing of the net.
+    // The screen's own fields first: they ask nothing of the net.
     return m_fStartLoginTime >= 0.0f || m_fMiniGameWaitLoginTime >= 0.0f || m_fLogOutTime > 0.0f ||
-           m_bNeedCheckCloseNet || m_bMiniGameWaitLogin || m_bButtonsHeld || IsShow() ||
-           LoginNet::GetInstance().HasFrameWaits();
+           m_bNeedCheckCloseNet || m_bMiniGameWaitLogin || LoginNet::GetInstance().HasFrameWaits();
 }
 
 void LoginLogic::HoldButtons() {

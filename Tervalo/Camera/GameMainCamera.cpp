@@ -369,7 +369,7 @@ void GameMainCamera::OnLateFrame() {
 
     // Only while the game flow is registered (a scene shown without the
     // game keeps its camera).
-    if (!SingletonManager::GetInstance().GetSingleton(GameState::kMachineRegistryName)) return;
+    if (!SingletonManager::GetInstance().GetSingleton(GameState::kMachineRegistryName, machineSeen_)) return;
     const GameState::eGameState state = GameState::GetInstance().GetGameState();
     if (state == GameState::eLogin) {
         SetProjection(m_LoginFileOfView, m_bLoginUseOrthographic);

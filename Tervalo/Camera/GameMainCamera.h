@@ -30,6 +30,7 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
+#include "Utilites/Core/SingletonManager.h"
 
 class DynamicEntity;
 class SceneData;
@@ -210,6 +211,7 @@ private:
     stage::Vector2 mouseDelta_{0.0f};
     stage::Vector2 lastMouse_{0.0f};
     bool mouseSeen_ = false;
+    SingletonManager::KeptLookup machineSeen_;
 
     // What the last placement on the sphere read and wrote. While all of it
     // stands (no shake, the camera's placement unchanged since), placing it

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "Stage/core/FrameClock.h"
+#include "Stage/scene/World.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
@@ -111,6 +113,7 @@ void AllUIDefines::CloseAllUI() {
 }
 
 void AllUIDefines::Update(float fTime, float fDTime) {
+    if (!m_timedRests.empty()) WakeTimedRests(true);
     WakeStateWaiters();
     // By position and reading the bit word again after each call: an
     // UpdateUI may bring a later screen in (which is then visited) or take
@@ -126,6 +129,7 @@ void AllUIDefines::Update(float fTime, float fDTime) {
         }
         i = word * 64 + static_cast<std::size_t>(std::countr_zero(left));
         m_updating[i]->UpdateUI(fTime, fDTime);
+        if (!m_timedRests.empty()) WakeTimedRests(false);
         WakeStateWaiters();
         ++i;
     }
@@ -141,6 +145,7 @@ void AllUIDefines::FrameWorkChanged(const Logic& logic) noexcept {
     const std::size_t index = logic.m_nFrameIndex;
     if (index >= m_updating.size() || m_updating[index] != &logic) return;
     SetWorkBit(index, logic.HasFrameWork());
+    if (logic.HasFrameWork() && !m_timedRests.empty()) DropTimedRest(index);
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);
     std::uint64_t& waiting = m_stateWaiting[index / 64];
     // Back in the pass by any way: it no longer waits for the state.
@@ -161,6 +166,40 @@ void AllUIDefines::WaitForGameState(const Logic& logic) noexcept {
     if (m_nStateWaiters == 0) m_stateSeen = GameState::GetInstance().Changes();
     waiting |= bit;
     ++m_nStateWaiters;
+}
+
+void AllUIDefines::RestUntilPast(Logic& logic, float since, float span) {
+    const std::size_t index = logic.m_nFrameIndex;
+    if (index >= m_updating.size() || m_updating[index] != &logic) return;
+    // Those already resting first see a change made before this one rests.
+    if (!m_timedRests.empty()) WakeTimedRests(false);
+    // A time already past keeps the controller in the pass.
+    if (stage::FrameClock::GetInstance().UnscaledTime() - since > span) return;
+    if (m_timedRests.empty()) m_restTree = stage::World::GetInstance().TreeVersion();
+    // Made for every controller at once, so that no steady frame allocates.
+    if (m_timedRests.capacity() < m_updating.size()) m_timedRests.reserve(m_updating.size());
+    DropTimedRest(index);
+    m_timedRests.push_back(TimedRest{index, since, span});
+    logic.SetFrameWork(false);
+}
+
+void AllUIDefines::DropTimedRest(std::size_t index) noexcept {
+    std::erase_if(m_timedRests, [index](const TimedRest& rest) { return rest.index == index; });
+}
+
+void AllUIDefines::WakeTimedRests(bool bClock) noexcept {
+    const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
+    const bool bTreeChanged = tree != m_restTree;
+    m_restTree = tree;
+    const float now = bClock ? stage::FrameClock::GetInstance().UnscaledTime() : 0.0f;
+    // From the back, each woken rest taken out before its wake.
+    for (std::size_t i = m_timedRests.size(); i-- > 0;) {
+        const TimedRest rest = m_timedRests[i];
+        if (!bTreeChanged && !(bClock && now - rest.since > rest.span)) continue;
+        m_timedRests[i] = m_timedRests.back();
+        m_timedRests.pop_back();
+        m_updating[rest.index]->SetFrameWork(true);
+    }
 }
 
 void AllUIDefines::WakeStateWaiters() noexcept {

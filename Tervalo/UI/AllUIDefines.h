@@ -52,6 +52,15 @@ public:
     // made before or during a pass brings the waiting screens back in it
     // (those after the changer in the order), one made after it in the next.
     void WaitForGameState(const Logic& logic) noexcept;
+    // The controller left the pass until the frame on which the unscaled
+    // clock less `since` is past `span`, compared as the controller itself
+    // compares, for an UpdateUI whose only work left is that test: the pass
+    // makes it once, before the first screen. Any change of the scene tree
+    // (a screen shown or hidden, a node made or gone) brings it back sooner,
+    // read before the first screen and after each screen it calls, as the
+    // state waiters'; so do SetFrameWork(true) and a show. A time already
+    // past, or a controller this registry does not visit, keeps the pass.
+    void RestUntilPast(Logic& logic, float since, float span);
 
     std::size_t NameCount() const { return m_dic.Count(); }
     std::size_t LogicCount() const { return m_dicLogics.Count(); }
@@ -98,6 +107,20 @@ private:
     // GameState::Changes() when the waiters were last checked.
     std::uint64_t m_stateSeen = 0;
 
+    // The controllers resting until a time (RestUntilPast), at most one
+    // entry each, and the scene tree's version when they were last checked.
+    struct TimedRest {
+        std::size_t index;
+        float since;
+        float span;
+    };
+    std::vector<TimedRest> m_timedRests;
+    std::uint64_t m_restTree = 0;
+
     void SetWorkBit(std::size_t index, bool bWork) noexcept;
     void WakeStateWaiters() noexcept;
+    // Brings back every resting controller when the tree changed, and (with
+    // bClock) those whose time has come.
+    void WakeTimedRests(bool bClock) noexcept;
+    void DropTimedRest(std::size_t index) noexcept;
 };

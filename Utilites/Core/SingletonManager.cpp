@@ -22,6 +22,11 @@ SingletonManager* g_live = nullptr;
 
 }  // namespace
 
+SingletonManager::SingletonManager(PassKey) {
+    static std::uint32_t made = 0;
+    m_serial = ++made;
+}
+
 SingletonManager::~SingletonManager() {
     if (g_live == this) g_live = nullptr;
 }

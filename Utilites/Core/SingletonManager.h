@@ -40,7 +40,7 @@ class SingletonManager {
     };
 
 public:
-    explicit SingletonManager(PassKey) {}
+    explicit SingletonManager(PassKey);
     ~SingletonManager();
     SingletonManager(const SingletonManager&) = delete;
     SingletonManager& operator=(const SingletonManager&) = delete;
@@ -58,6 +58,20 @@ public:
     void RemoveSingleton(const std::string& strType);
     // The registered singleton, or null.
     Singleton* GetSingleton(const std::string& strType) const;
+    // For a name a frame asks for again and again: the answer kept by the
+    // asker, looked up anew only when the registry or its map changed since
+    // (a registry made anew, a registration, a removal, a singleton gone).
+    struct KeptLookup {
+        std::uint32_t registry = 0;  // 0: nothing kept yet
+        std::uint32_t mapChanges = 0;
+        Singleton* sin = nullptr;
+    };
+    Singleton* GetSingleton(const std::string& strType, KeptLookup& kept) const {
+        if (kept.registry != m_serial || kept.mapChanges != m_mapChanges) {
+            kept = KeptLookup{m_serial, m_mapChanges, GetSingleton(strType)};
+        }
+        return kept.sin;
+    }
     // The registered names in the passes' walk order.
     std::vector<std::string> Names() const;
 
@@ -124,6 +138,8 @@ private:
     std::array<std::uint32_t, kPasses + 1> m_passStart{};
     std::uint32_t m_mapChanges = 0;
     std::uint32_t m_workChanges = 0;
+    // This registry among those the process made (KeptLookup), from 1.
+    std::uint32_t m_serial = 0;
     bool m_listsMade = false;
 
     DictionaryView<std::string, Singleton*> m_mapStringSingle;

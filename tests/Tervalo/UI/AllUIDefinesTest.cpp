@@ -10,8 +10,11 @@
 #include <string>
 
 #include "LogicTestSupport.h"
+#include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/ui/PushButton.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
@@ -251,6 +254,64 @@ TEST_F(AllUIDefinesTest, IdleScreensLeaveThePassAndTheirChangeBringsThemBack) {
     GameState::GetInstance().SetGameState(GameState::eGame);
     registry.Update(0.0f, 0.0f);
     EXPECT_FALSE(bull->HasFrameWork());
+}
+
+// The shown login screen rests between its buttons' re-enables: the pass
+// brings it back on the very frame the re-enable fires (the screen's own
+// float test, made by the pass), and a hide the frame after, which lets it
+// go as a visit each frame would have.
+TEST_F(AllUIDefinesTest, TheShownLoginScreenRestsUntilTheFrameItsButtonsComeBack) {
+    MakeRoots();
+    stage::FrameClock::ResetInstance();
+    AllUIDefines registry;
+    AllUIDefines::SetCurrent(&registry);
+    auto* login = static_cast<LoginLogic*>(registry.GetLogic(eUI_Login));
+    ASSERT_NE(login, nullptr);
+    stage::SceneNode* root = login->GetRootObj();
+    ASSERT_NE(root, nullptr);
+    stage::SceneNode* enterNode = fx.MakeNode(root->Path() + "/Button_Enter");
+    enterNode->SetTag("UI/Login");
+    auto* enter = enterNode->AddComponent<stage::PushButton>();
+    // Shown first: the root is found among the active nodes.
+    login->Logic::SetVisible(true);
+    for (const AllUIRegistration& row : AllUIRegistrations()) {
+        if (row.number == eUI_Login) login->InitLogic(row.root);
+    }
+
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    float last = clock.UnscaledTime();
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(login->HasFrameWork()) << "shown and idle: resting";
+    // Every fire over 12 s falls on the frame the screen's test picks.
+    for (int fires = 0; fires < 2;) {
+        enter->SetEnabledState(false);
+        clock.Advance(0.1);
+        const bool due = clock.UnscaledTime() - last > LoginLogic::kClickReenable;
+        registry.Update(0.0f, 0.1f);
+        ASSERT_EQ(enter->IsEnabledState(), due) << "at " << clock.UnscaledTime();
+        EXPECT_FALSE(login->HasFrameWork()) << "resting again";
+        if (due) {
+            last = clock.UnscaledTime();
+            ++fires;
+        }
+    }
+    // Hidden while it rests: the next pass sees it and lets it go for good.
+    enter->SetEnabledState(false);
+    root->SetActive(false);
+    clock.Advance(0.1);
+    registry.Update(0.0f, 0.1f);
+    EXPECT_FALSE(login->HasFrameWork());
+    for (int i = 0; i < 60; ++i) {
+        clock.Advance(0.1);
+        registry.Update(0.0f, 0.1f);
+    }
+    EXPECT_FALSE(enter->IsEnabledState()) << "hidden and not held: no re-enable";
+    // Shown again: back the same pass, and the re-enable long due fires.
+    login->Logic::SetVisible(true);
+    EXPECT_TRUE(login->HasFrameWork());
+    registry.Update(0.0f, 0.1f);
+    EXPECT_TRUE(enter->IsEnabledState());
+    stage::FrameClock::ResetInstance();
 }
 
 }  // namespace

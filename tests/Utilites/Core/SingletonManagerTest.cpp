@@ -222,6 +222,39 @@ TEST_F(SingletonManagerTest, ADestroyedSingletonLeavesTheRegistry) {
     EXPECT_EQ(Calls("U"), (Names{"A", "Factory", "Entities"}));
 }
 
+// A kept answer follows every change of the map and a registry made anew.
+TEST_F(SingletonManagerTest, AKeptLookupIsLookedUpAgainOnlyAfterTheRegistryChanged) {
+    SingletonManager::KeptLookup kept;
+    EXPECT_EQ(Registry().GetSingleton("m", kept), nullptr);
+    Probe first("First", true);
+    Registry().AddSingleton("m", &first);
+    EXPECT_EQ(Registry().GetSingleton("m", kept), &first);
+    // Standing, the answer is the kept one: no look-up reads the map.
+    const SingletonManager::KeptLookup before = kept;
+    EXPECT_EQ(Registry().GetSingleton("m", kept), &first);
+    EXPECT_EQ(kept.mapChanges, before.mapChanges);
+
+    Registry().RemoveSingleton("m");
+    EXPECT_EQ(Registry().GetSingleton("m", kept), nullptr);
+    auto gone = std::make_unique<Probe>("Gone", true);
+    Registry().AddSingleton("m", gone.get());
+    EXPECT_EQ(Registry().GetSingleton("m", kept), gone.get());
+    gone.reset();
+    EXPECT_EQ(Registry().GetSingleton("m", kept), nullptr);
+
+    Registry().AddSingleton("m", &first);
+    EXPECT_EQ(Registry().GetSingleton("m", kept), &first);
+    // A fresh registry whose count of changes matches the old one's.
+    SingletonManager::ResetInstance();
+    Probe other("Other", true);
+    Registry().AddSingleton("x", &other);
+    Registry().AddSingleton("y", &other);
+    Registry().RemoveSingleton("y");
+    Registry().AddSingleton("y", &other);
+    Registry().RemoveSingleton("y");
+    EXPECT_EQ(Registry().GetSingleton("m", kept), nullptr);
+}
+
 TEST(Singleton, ParameterlessFormLeavesTheFlagOff) {
     struct Plain : Singleton {
         Plain() : Singleton() {}

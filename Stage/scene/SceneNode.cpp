@@ -1,5 +1,7 @@
 #include "Stage/scene/SceneNode.h"
 
+#include "Stage/scene/LayerChanges.h"
+
 #include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/World.h"
 
@@ -60,7 +62,10 @@ void SceneNode::SetLayer(int layer) {
         spdlog::error("SceneNode {}: layer {} refused; layers are 0..31", Path(), layer);
         return;
     }
-    if (layer_ != layer && placement_.Watched()) LayoutVersion::Note();
+    if (layer_ != layer) {
+        if (placement_.Watched()) LayoutVersion::Note();
+        LayerChanges::Note();
+    }
     layer_ = layer;
 }
 

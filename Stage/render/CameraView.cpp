@@ -95,6 +95,18 @@ void CameraView::ReadSettings(const SettingsReader& s) {
         if (v.size() == 4) viewport_ = {v[0], v[1], v[2], v[3]};
         else spdlog::error("{}: viewport is not [x, y, w, h]; ignored", s.Context());
     }
+    settingsSerial_ = NextSettingsSerial();
+}
+
+std::uint64_t CameraView::NextSettingsSerial() {
+    static std::uint64_t serials = 0;
+    return ++serials;
+}
+
+void CameraView::SetTarget(std::shared_ptr<RenderTarget> target) {
+    if (target == target_) return;
+    target_ = std::move(target);
+    settingsSerial_ = NextSettingsSerial();
 }
 
 void CameraView::OnEnabled() {
@@ -114,7 +126,7 @@ void CameraView::SetFieldOfView(float degrees) {
         spdlog::error("CameraView: field of view {} refused", degrees);
         return;
     }
-    projection_.fieldOfView = degrees;
+    Store(projection_.fieldOfView, degrees);
 }
 
 void CameraView::SetOrthographicSize(float size) {
@@ -122,7 +134,7 @@ void CameraView::SetOrthographicSize(float size) {
         spdlog::error("CameraView: orthographic size {} refused", size);
         return;
     }
-    projection_.orthographicSize = size;
+    Store(projection_.orthographicSize, size);
 }
 
 void CameraView::SetClipPlanes(float nearClip, float farClip) {
@@ -130,8 +142,8 @@ void CameraView::SetClipPlanes(float nearClip, float farClip) {
         spdlog::error("CameraView: clip planes {}..{} refused", nearClip, farClip);
         return;
     }
-    projection_.nearClip = nearClip;
-    projection_.farClip = farClip;
+    Store(projection_.nearClip, nearClip);
+    Store(projection_.farClip, farClip);
 }
 
 void CameraView::SetAspect(float aspect) {
@@ -139,7 +151,7 @@ void CameraView::SetAspect(float aspect) {
         spdlog::error("CameraView: aspect {} refused", aspect);
         return;
     }
-    aspect_ = aspect;
+    Store(aspect_, aspect);
 }
 
 float CameraView::Aspect() const {

@@ -34,6 +34,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -60,7 +61,7 @@ public:
     void OnDisabled() override;
 
     bool Orthographic() const { return projection_.orthographic; }
-    void SetOrthographic(bool o) { projection_.orthographic = o; }
+    void SetOrthographic(bool o) { Store(projection_.orthographic, o); }
     float FieldOfView() const { return projection_.fieldOfView; }
     // Refused (logged) outside 0..180 degrees, exclusive.
     void SetFieldOfView(float degrees);
@@ -77,25 +78,25 @@ public:
     // Width over height: the one set, else the pixel rectangle's.
     float Aspect() const;
     void SetAspect(float aspect);
-    void ResetAspect() { aspect_ = 0.0f; }
+    void ResetAspect() { Store(aspect_, 0.0f); }
 
     float Depth() const { return depth_; }
-    void SetDepth(float d) { depth_ = d; }
+    void SetDepth(float d) { Store(depth_, d); }
     std::uint32_t CullingMask() const { return cullingMask_; }
-    void SetCullingMask(std::uint32_t m) { cullingMask_ = m; }
+    void SetCullingMask(std::uint32_t m) { Store(cullingMask_, m); }
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ & (1u << layer)) != 0; }
     ClearMode GetClearMode() const { return clearMode_; }
-    void SetClearMode(ClearMode m) { clearMode_ = m; }
+    void SetClearMode(ClearMode m) { Store(clearMode_, m); }
     const Colour& Background() const { return background_; }
-    void SetBackground(const Colour& c) { background_ = c; }
+    void SetBackground(const Colour& c) { Store(background_, c); }
 
     const Rect& Viewport() const { return viewport_; }
-    void SetViewport(const Rect& r) { viewport_ = r; }
+    void SetViewport(const Rect& r) { Store(viewport_, r); }
     // The viewport in pixels of the target, or of the screen without one.
     Rect PixelRect() const;
     bool ContainsScreenPoint(const Vector2& screen) const;
     const std::shared_ptr<RenderTarget>& Target() const { return target_; }
-    void SetTarget(std::shared_ptr<RenderTarget> target) { target_ = std::move(target); }
+    void SetTarget(std::shared_ptr<RenderTarget> target);
 
     // The projection as it stands (with the current aspect).
     Projection GetProjection() const;
@@ -119,6 +120,13 @@ public:
     // used by any camera before, once they are taken again. Lets a caller keep
     // its own converted points until the camera moves or changes.
     std::uint64_t ViewSerial() const { return CurrentView().serial; }
+    // A number that moves whenever a setting above (projection, clip
+    // planes, aspect, depth, mask, clear mode, background, viewport, target)
+    // takes another value, and stays when one is written again unchanged: the
+    // game sets some every frame. Drawn from one count for all cameras, so a
+    // copy or another camera at the same address never shows an old number.
+    // The size of the screen or target is not a setting: PixelRect reads it.
+    std::uint64_t SettingsSerial() const { return settingsSerial_; }
 
     // Renders this camera now, outside the frame's order.
     void Render();
@@ -173,6 +181,15 @@ private:
         Ray RayThrough(const Vector3& viewport) const;
     };
     const View& CurrentView() const;
+    static std::uint64_t NextSettingsSerial();
+    // Writes a setting and moves the serial only when the value changes, by
+    // its bits (a NaN written again stands, -0 after 0 does not).
+    template <class T>
+    void Store(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        settingsSerial_ = NextSettingsSerial();
+    }
     static Frustum FrustumOf(const Projection& p, const glm::dvec3& position, const glm::dquat& rotation);
     bool ViewIsCurrent(int width, int height) const;
     void TakeView(int width, int height) const;
@@ -188,6 +205,7 @@ private:
     std::int64_t renders_ = 0;
     RenderStep* step_ = nullptr;  // where it is registered while live
     mutable View view_;           // not copied: a copy takes its own
+    std::uint64_t settingsSerial_ = NextSettingsSerial();  // not copied
 };
 
 }  // namespace stage

@@ -106,6 +106,7 @@ std::vector<int> GeometryBuffer::AllTriangles() const {
 }
 
 void GeometryBuffer::RecalculateBounds() {
+    NoteBoundsChanged();
     if (vertices_.empty()) {
         bounds_ = Bounds();
         return;
@@ -144,6 +145,7 @@ void GeometryBuffer::Clear() {
     for (auto& uv : uv_) uv.clear();
     subMeshes_.assign(1, {});
     bounds_ = Bounds();
+    NoteBoundsChanged();
     ++revision_;
 }
 

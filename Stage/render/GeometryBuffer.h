@@ -12,6 +12,7 @@
 #include "Stage/math/Vectors.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,7 +48,10 @@ public:
     std::vector<int> AllTriangles() const;
 
     const Bounds& GetBounds() const { return bounds_; }
-    void SetBounds(const Bounds& b) { bounds_ = b; }
+    void SetBounds(const Bounds& b) {
+        bounds_ = b;
+        NoteBoundsChanged();
+    }
     void RecalculateBounds();
     // Area-weighted face normals summed per vertex index, then made unit
     // vectors (a vertex of no triangle gets zero).
@@ -56,6 +60,12 @@ public:
     // Rises with every change of the vertices or triangles, so shapes built
     // from the mesh (collision hierarchies) know when to rebuild.
     std::uint64_t Revision() const { return revision_; }
+    // One count for all meshes and renderers of the changes to what a
+    // renderer's world bounds are worked out from other than placements: a
+    // mesh's bounds, a renderer's mesh, local bounds or root bone. A pass
+    // that keeps culled bounds checks one number.
+    static std::uint64_t BoundsChanges() { return boundsChanges_.load(std::memory_order_relaxed); }
+    static void NoteBoundsChanged() { boundsChanges_.fetch_add(1, std::memory_order_relaxed); }
 
     // One (mesh, sub-mesh) of a combination.
     struct CombinePart {
@@ -79,6 +89,7 @@ private:
     std::array<std::vector<Vector2>, kUvChannels> uv_;
     std::vector<std::vector<int>> subMeshes_{1};
     Bounds bounds_;
+    static inline std::atomic<std::uint64_t> boundsChanges_{0};
     std::uint64_t revision_ = 0;
 };
 

@@ -1,11 +1,13 @@
 #include "Stage/render/RenderStep.h"
 
 #include "Stage/render/CameraView.h"
+#include "Stage/render/GeometryBuffer.h"
 #include "Stage/render/ImmediateDraw.h"
 #include "Stage/render/PostEffect.h"
 #include "Stage/render/RenderTarget.h"
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/input/ScreenInfo.h"
+#include "Stage/scene/Placement.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
@@ -154,8 +156,61 @@ std::size_t RenderStep::ListeningRendererCount() {
     return listening_.size();
 }
 
+RenderStep::KeptVisibility& RenderStep::KeptVisibilityOf(CameraView& camera) {
+    for (auto& k : visibility_) {
+        if (k->camera == &camera && k->creation == camera.CreationIndex()) return *k;
+    }
+    // Cameras come and go rarely; those gone (an earlier one at this address
+    // included) are let go of here, unless one is culling.
+    std::erase_if(visibility_, [&](const std::unique_ptr<KeptVisibility>& k) {
+        return !k->busy && (k->camera == &camera || std::find(cameras_.Items().begin(), cameras_.Items().end(),
+                                                               k->camera) == cameras_.Items().end());
+    });
+    auto& kept = *visibility_.emplace_back(std::make_unique<KeptVisibility>());
+    kept.camera = &camera;
+    kept.creation = camera.CreationIndex();
+    return kept;
+}
+
+bool RenderStep::VisibilityStands(CameraView& camera, const KeptVisibility& kept) const {
+    if (!kept.taken || kept.tree != listeningTree_ || kept.list != listeningList_ ||
+        kept.read.size() != listening_.size() || kept.layers != SceneNode::LayerChanges() ||
+        kept.bounds != GeometryBuffer::BoundsChanges() || kept.mask != camera.CullingMask() ||
+        kept.view != camera.ViewSerial()) {
+        return false;
+    }
+    for (const KeptVisibility::Read& r : kept.read) {
+        if (r.tested && r.boundsNode && !r.boundsNode->GetPlacement().StandsSince(kept.at)) return false;
+    }
+    return true;
+}
+
+bool RenderStep::Cull(CameraView& camera, std::optional<Frustum>& frustum, SurfaceRenderer& r,
+                      KeptVisibility::Read* read) {
+    if (!r.IsLive()) return false;
+    SceneNode* n = r.Node();
+    const int layer = n->Layer();
+    if (read) read->layer = layer;
+    if (!camera.SeesLayer(layer)) return false;
+    if (!frustum) frustum = camera.GetFrustum();
+    if (read) {
+        read->tested = true;
+        read->boundsNode = r.BoundsNode();
+    }
+    if (!frustum->Intersects(r.WorldBounds())) return false;
+    world_.CallOnNode(*n, "OnAboutToDraw", [&camera](NodeComponent& c) { c.OnAboutToDraw(camera); });
+    return true;
+}
+
 void RenderStep::Visibility(CameraView& camera) {
     RefreshListening();
+    KeptVisibility& kept = KeptVisibilityOf(camera);
+    const bool keep = !kept.busy;
+    if (keep && VisibilityStands(camera, kept)) {
+        ReplayVisibility(camera, kept);
+        return;
+    }
+    if (!keep) kept.spoiled = true;
     // A renderer whose node has no about-to-draw hook would be culled for
     // nothing: the walk visits the listening ones while the tree stands,
     // and every renderer after a visit that changed it. The frustum is
@@ -163,16 +218,69 @@ void RenderStep::Visibility(CameraView& camera) {
     std::optional<Frustum> frustum;
     const std::uint64_t tree = listeningTree_;
     const std::uint64_t list = listeningList_;
+    const std::uint64_t at = Placement::ChangeCount();
+    const std::uint64_t layers = SceneNode::LayerChanges();
+    const std::uint64_t bounds = GeometryBuffer::BoundsChanges();
+    const std::uint32_t mask = camera.CullingMask();
+    std::uint64_t view = 0;
+    if (keep) {
+        view = camera.ViewSerial();
+        kept.taken = false;
+        kept.busy = true;
+        kept.read.clear();
+        kept.seen.clear();
+    }
+    std::size_t visits = 0;
     renderers_.WalkPicked(
         listening_, [&] { return world_.TreeVersion() == tree && renderers_.Version() == list; },
         [&](SurfaceRenderer& r) {
-            if (!r.IsLive()) return;
-            SceneNode* n = r.Node();
-            if (!camera.SeesLayer(n->Layer())) return;
-            if (!frustum) frustum = camera.GetFrustum();
-            if (!frustum->Intersects(r.WorldBounds())) return;
-            world_.CallOnNode(*n, "OnAboutToDraw", [&camera](NodeComponent& c) { c.OnAboutToDraw(camera); });
+            const std::size_t visit = visits++;
+            KeptVisibility::Read* read = nullptr;
+            if (keep && visit < listening_.size()) read = &kept.read.emplace_back();
+            if (Cull(camera, frustum, r, read) && read) kept.seen.push_back(listening_[visit]);
         });
+    if (!keep) return;
+    kept.busy = false;
+    // Kept only when nothing it read moved while it culled.
+    kept.taken = !kept.spoiled && visits == listening_.size() && kept.read.size() == listening_.size() &&
+                 world_.TreeVersion() == tree && renderers_.Version() == list && Placement::ChangeCount() == at &&
+                 SceneNode::LayerChanges() == layers && GeometryBuffer::BoundsChanges() == bounds &&
+                 camera.CullingMask() == mask;
+    kept.spoiled = false;
+    kept.tree = tree;
+    kept.list = list;
+    kept.view = view;
+    kept.mask = mask;
+    kept.layers = layers;
+    kept.bounds = bounds;
+    kept.at = at;
+    kept.frustum = frustum;
+}
+
+void RenderStep::ReplayVisibility(CameraView& camera, KeptVisibility& kept) {
+    kept.busy = true;
+    // The kept frustum is the camera's as it stands: its view is the kept one.
+    std::optional<Frustum> frustum = kept.frustum;
+    const std::uint64_t at = Placement::ChangeCount();
+    bool replaying = true;
+    renderers_.WalkPicked(
+        kept.seen,
+        [&] {
+            replaying = replaying && world_.TreeVersion() == kept.tree && renderers_.Version() == kept.list &&
+                        Placement::ChangeCount() == at && SceneNode::LayerChanges() == kept.layers &&
+                        GeometryBuffer::BoundsChanges() == kept.bounds && camera.CullingMask() == kept.mask;
+            return replaying;
+        },
+        [&](SurfaceRenderer& r) {
+            if (!replaying) {
+                Cull(camera, frustum, r, nullptr);
+                return;
+            }
+            world_.CallOnNode(*r.Node(), "OnAboutToDraw", [&camera](NodeComponent& c) { c.OnAboutToDraw(camera); });
+        });
+    kept.busy = false;
+    if (!replaying || kept.spoiled) kept.taken = false;
+    kept.spoiled = false;
 }
 
 void RenderStep::ClearTarget(CameraView& camera) {

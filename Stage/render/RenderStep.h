@@ -18,12 +18,22 @@
 // before-cull and after-render hooks and post effects only when it has
 // them (kept per camera on the same tree version). A visit that changes
 // the tree is seen at once: the walk goes on over every renderer after it.
+// What a camera's cull found is kept, with what it read, while the tree, the
+// renderer list, the camera's view and mask, every layer (SceneNode::LayerChanges) and
+// bounds count (GeometryBuffer::BoundsChanges) stand and each renderer it
+// tested stands in place: a still frame calls the hooks of the renderers
+// seen last time, in the same order, and culls nothing. A hook that changes
+// any of these is seen before the next renderer, which is culled afresh
+// from there on, as the walk above.
 
+#include "Stage/render/Frustum.h"
 #include "Stage/render/RegistrationList.h"
 #include "Stage/scene/RenderPass.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +42,7 @@ namespace stage {
 class CameraView;
 class NodeComponent;
 class PostEffect;
+class SceneNode;
 class SurfaceRenderer;
 class World;
 
@@ -68,6 +79,37 @@ private:
         bool effects = false;
     };
     const CameraHooks& HooksOf(CameraView& camera);
+    // One camera's last cull and what it read.
+    struct KeptVisibility {
+        const CameraView* camera = nullptr;
+        std::uint64_t creation = 0;
+        bool taken = false;
+        bool busy = false;     // its camera is culling (a hook may render it again)
+        bool spoiled = false;  // a cull inside the busy one ran hooks unseen
+        std::uint64_t tree = 0;
+        std::uint64_t list = 0;
+        std::uint64_t view = 0;  // CameraView::ViewSerial
+        std::uint32_t mask = 0;
+        std::uint64_t layers = 0;
+        std::uint64_t bounds = 0;
+        std::uint64_t at = 0;  // Placement::ChangeCount when the cull began
+        std::optional<Frustum> frustum;
+        // One for each listening renderer: its node's layer and, when its
+        // bounds met the frustum test, the node they are placed by.
+        struct Read {
+            int layer = 0;
+            bool tested = false;
+            const SceneNode* boundsNode = nullptr;
+        };
+        std::vector<Read> read;
+        std::vector<std::size_t> seen;  // indexes into renderers_ of those drawn
+    };
+    KeptVisibility& KeptVisibilityOf(CameraView& camera);
+    bool VisibilityStands(CameraView& camera, const KeptVisibility& kept) const;
+    // One renderer's cull for a camera and its hook when seen; `read`, when
+    // given, takes what the cull read.
+    bool Cull(CameraView& camera, std::optional<Frustum>& frustum, SurfaceRenderer& r, KeptVisibility::Read* read);
+    void ReplayVisibility(CameraView& camera, KeptVisibility& kept);
     void RefreshListening();
     void Visibility(CameraView& camera);
     void ClearTarget(CameraView& camera);
@@ -90,6 +132,8 @@ private:
     // costs more than a camera's frame without effects.
     std::vector<std::pair<std::uint64_t, PostEffect*>> effectOf_;
     std::vector<CameraHooks> cameraHooks_;
+    // On the heap: a hook may render a new camera while another's is read.
+    std::vector<std::unique_ptr<KeptVisibility>> visibility_;
     // Indexes into renderers_ of those whose node has an about-to-draw hook,
     // as of the tree version and list version beside them.
     std::vector<std::size_t> listening_;

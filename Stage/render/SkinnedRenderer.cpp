@@ -1,5 +1,7 @@
 #include "Stage/render/SkinnedRenderer.h"
 
+#include "Stage/render/GeometryBuffer.h"
+
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 
@@ -20,11 +22,22 @@ void SkinnedRenderer::ReadSettings(const SettingsReader& s) {
             spdlog::error("{}: localBounds is not an object; ignored", s.Context());
         }
     }
+    GeometryBuffer::NoteBoundsChanged();
 }
 
 void SkinnedRenderer::VisitReferences(ReferenceVisitor& v) {
     for (auto& b : bones_) v.Visit(b);
     v.Visit(rootBone_);
+}
+
+void SkinnedRenderer::SetRootBone(SceneNode* bone) {
+    rootBone_ = NodeRef(bone);
+    GeometryBuffer::NoteBoundsChanged();
+}
+
+void SkinnedRenderer::SetLocalBounds(const Bounds& b) {
+    localBounds_ = b;
+    GeometryBuffer::NoteBoundsChanged();
 }
 
 const SceneNode* SkinnedRenderer::BoundsNode() const {

@@ -23,9 +23,9 @@ public:
     const std::vector<NodeRef>& Bones() const { return bones_; }
     void SetBones(std::vector<NodeRef> bones) { bones_ = std::move(bones); }
     SceneNode* RootBone() const { return rootBone_.Get(); }
-    void SetRootBone(SceneNode* bone) { rootBone_ = NodeRef(bone); }
+    void SetRootBone(SceneNode* bone);
     const Bounds& GetLocalBounds() const { return localBounds_; }
-    void SetLocalBounds(const Bounds& b) { localBounds_ = b; }
+    void SetLocalBounds(const Bounds& b);
 
     Bounds LocalBounds() const override { return localBounds_; }
     // The root bone when there is one.

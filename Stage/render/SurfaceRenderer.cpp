@@ -28,13 +28,18 @@ SurfaceRenderer::SurfaceRenderer(const SurfaceRenderer& o)
       sortingOrder_(o.sortingOrder_) {}
 
 void SurfaceRenderer::ReadSettings(const SettingsReader& s) {
-    if (s.Has("mesh")) geometry_ = RenderDocuments::MeshSetting(s, "mesh");
+    if (s.Has("mesh")) SetGeometry(RenderDocuments::MeshSetting(s, "mesh"));
     if (s.Has("materials")) SetSharedMaterials(RenderDocuments::MaterialsSetting(s, "materials"));
     castShadows_ = s.GetBool("castShadows", castShadows_);
     receiveShadows_ = s.GetBool("receiveShadows", receiveShadows_);
     lightMapIndex_ = s.GetInt("lightmapIndex", lightMapIndex_);
     lightMapScaleOffset_ = s.GetVector4("lightmapScaleOffset", lightMapScaleOffset_);
     sortingOrder_ = s.GetInt("sortingOrder", sortingOrder_);
+}
+
+void SurfaceRenderer::SetGeometry(std::shared_ptr<GeometryBuffer> g) {
+    geometry_ = std::move(g);
+    GeometryBuffer::NoteBoundsChanged();
 }
 
 void SurfaceRenderer::OnEnabled() {

@@ -41,7 +41,7 @@ public:
     void OnDisabled() override;
 
     const std::shared_ptr<GeometryBuffer>& Geometry() const { return geometry_; }
-    void SetGeometry(std::shared_ptr<GeometryBuffer> g) { geometry_ = std::move(g); }
+    void SetGeometry(std::shared_ptr<GeometryBuffer> g);
 
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);

@@ -60,8 +60,10 @@ void SceneNode::SetLayer(int layer) {
         spdlog::error("SceneNode {}: layer {} refused; layers are 0..31", Path(), layer);
         return;
     }
-    if (layer_ != layer) ++layerChanges_;
-    if (layer_ != layer && placement_.Watched()) LayoutVersion::Note();
+    if (layer_ != layer) {
+        if (placement_.Watched()) LayoutVersion::Note();
+        ++layerChanges_;
+    }
     layer_ = layer;
 }
 

@@ -252,14 +252,7 @@ std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen)
 PointerRouter::CameraState PointerRouter::StateOf(const UiCamera& camera) {
     CameraState s;
     s.camera = &camera;
-    s.orthographic = camera.Orthographic();
-    s.fieldOfView = camera.FieldOfView();
-    s.orthographicSize = camera.OrthographicSize();
-    s.aspect = camera.Aspect();
-    s.nearClip = camera.NearClip();
-    s.farClip = camera.FarClip();
-    s.depth = camera.Depth();
-    s.cullingMask = camera.CullingMask();
+    s.settings = camera.SettingsSerial();
     s.eventMask = camera.EventMask();
     s.eventRange = camera.EventRange();
     const Rect r = camera.PixelRect();
@@ -280,10 +273,8 @@ std::uint64_t PointerRouter::CandidatesVersion(const World& world) {
 bool PointerRouter::SameState(const CameraState& a, const CameraState& b) {
     // The floats by their bits, as LayoutVersion compares placements.
     const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-    return a.camera == b.camera && a.orthographic == b.orthographic && same(a.fieldOfView, b.fieldOfView) &&
-           same(a.orthographicSize, b.orthographicSize) && same(a.aspect, b.aspect) && same(a.nearClip, b.nearClip) &&
-           same(a.farClip, b.farClip) && same(a.depth, b.depth) && a.cullingMask == b.cullingMask &&
-           a.eventMask == b.eventMask && same(a.eventRange, b.eventRange) &&
+    return a.camera == b.camera && a.settings == b.settings && a.eventMask == b.eventMask &&
+           same(a.eventRange, b.eventRange) &&
            std::memcmp(a.pixelRect, b.pixelRect, sizeof a.pixelRect) == 0;
 }
 

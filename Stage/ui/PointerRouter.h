@@ -208,19 +208,12 @@ private:
     mutable const World* candidatesWorld_ = nullptr;
     mutable std::uint64_t candidatesVersion_ = 0;
     mutable std::vector<Hit> hits_;
-    // What hits_ was cast under. A camera's own settings and the screen's
-    // size have no counter of their own, so each camera's state is kept and
-    // compared: there are a few.
+    // What hits_ was cast under: each camera's settings by their serial
+    // (CameraView::SettingsSerial), its event settings and its pixel
+    // rectangle, which also follows the size of the screen or target.
     struct CameraState {
         const UiCamera* camera = nullptr;
-        bool orthographic = false;
-        float fieldOfView = 0.0f;
-        float orthographicSize = 0.0f;
-        float aspect = 0.0f;
-        float nearClip = 0.0f;
-        float farClip = 0.0f;
-        float depth = 0.0f;
-        std::uint32_t cullingMask = 0;
+        std::uint64_t settings = 0;
         std::uint32_t eventMask = 0;
         float eventRange = 0.0f;
         float pixelRect[4] = {};

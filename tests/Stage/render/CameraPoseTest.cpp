@@ -187,3 +187,48 @@ TEST(CameraPose, TheFrustumFollowsTheCameraWithinAFrame) {
     EXPECT_NE(after, before);
     EXPECT_EQ(after, Bits(cam.Node()->AddComponent<CameraView>()->GetFrustum()));
 }
+
+// The settings serial moves with every setting that takes another value and
+// stands when a setting is written again unchanged or refused, so a reader
+// may keep what it worked out from the settings on one comparison.
+TEST(CameraPose, TheSettingsSerialMovesOnlyWithAChangedValue) {
+    Rig rig;
+    CameraView& cam = *rig.cam;
+    auto target = std::make_shared<RenderTarget>(64, 32);
+    struct Write {
+        const char* what;
+        std::function<void()> apply;
+        bool moves;
+    } writes[] = {
+        {"field of view", [&] { cam.SetFieldOfView(50.0f); }, true},
+        {"the same field of view", [&] { cam.SetFieldOfView(50.0f); }, false},
+        {"a refused field of view", [&] { cam.SetFieldOfView(200.0f); }, false},
+        {"orthographic", [&] { cam.SetOrthographic(true); }, true},
+        {"the same orthographic", [&] { cam.SetOrthographic(true); }, false},
+        {"orthographic size", [&] { cam.SetOrthographicSize(3.0f); }, true},
+        {"a refused size", [&] { cam.SetOrthographicSize(-1.0f); }, false},
+        {"far plane only", [&] { cam.SetFarClip(500.0f); }, true},
+        {"the same planes", [&] { cam.SetClipPlanes(cam.NearClip(), 500.0f); }, false},
+        {"aspect", [&] { cam.SetAspect(2.0f); }, true},
+        {"aspect reset", [&] { cam.ResetAspect(); }, true},
+        {"aspect reset again", [&] { cam.ResetAspect(); }, false},
+        {"depth", [&] { cam.SetDepth(-0.0f); }, true},  // by its bits: -0 is another value
+        {"mask", [&] { cam.SetCullingMask(1u << 5); }, true},
+        {"clear mode", [&] { cam.SetClearMode(ClearMode::Nothing); }, true},
+        {"background", [&] { cam.SetBackground(Colour::Black()); }, true},
+        {"the same background", [&] { cam.SetBackground(Colour::Black()); }, false},
+        {"viewport", [&] { cam.SetViewport({0.0f, 0.0f, 0.5f, 1.0f}); }, true},
+        {"target", [&] { cam.SetTarget(target); }, true},
+        {"the same target", [&] { cam.SetTarget(target); }, false},
+        {"no target", [&] { cam.SetTarget(nullptr); }, true},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.what);
+        const std::uint64_t before = cam.SettingsSerial();
+        w.apply();
+        EXPECT_EQ(cam.SettingsSerial() != before, w.moves);
+    }
+    // A copy never shows the serial of the camera it came from.
+    CameraView copy(cam);
+    EXPECT_NE(copy.SettingsSerial(), cam.SettingsSerial());
+}

@@ -4,16 +4,22 @@
 
 #include "RenderTestSupport.h"
 
+#include "Stage/render/GeometryBuffer.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/Material.h"
 #include "Stage/render/PostEffect.h"
 #include "Stage/render/RenderStep.h"
 #include "Stage/render/RenderTarget.h"
+#include "Stage/render/SkinnedRenderer.h"
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/testkit/RenderBuilders.h"
 #include "Stage/testkit/RenderRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <utility>
 
 using namespace stage;
 using rendertest::HookLog;
@@ -292,4 +298,132 @@ TEST(RenderStep, OnlyRenderersWithADrawHookAreCulledAndAHookGainedMidWalkIsSeenA
     rig.fx.Step();
     EXPECT_EQ(std::count(log->begin(), log->end(), "mover:draw@cam"), 1);
     EXPECT_EQ(std::count(log->begin(), log->end(), "quiet:draw@cam"), 0);
+}
+
+namespace {
+// In its draw hook, runs the change it was given once.
+class OnceInDraw : public CopyableComponent<OnceInDraw> {
+public:
+    std::function<void()> change;
+    void OnAboutToDraw(CameraView&) override {
+        if (auto run = std::exchange(change, nullptr)) run();
+    }
+};
+
+// A camera at the origin looking along +z, seeing layers 0 and 1, and
+// renderers in view, behind it and on a layer it does not see; the skinned
+// one is placed by its root bone.
+struct KeptCull {
+    rendertest::RenderRig rig;
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    CameraView* cam = nullptr;
+    // In view on layer 0, in view on layer 1 under `parent`, behind the
+    // camera, on layer 3.
+    std::array<SurfaceRenderer*, 4> boxes{};
+    SurfaceRenderer*& seen = boxes[0];
+    SurfaceRenderer*& child = boxes[1];
+    SurfaceRenderer*& behind = boxes[2];
+    SurfaceRenderer*& hidden = boxes[3];
+    SceneNode* parent = nullptr;
+    SkinnedRenderer* skinned = nullptr;
+    SceneNode* bone = nullptr;   // the skinned one's root
+    OnceInDraw* once = nullptr;  // on the node of `seen`
+    std::shared_ptr<GeometryBuffer> farMesh = std::make_shared<GeometryBuffer>("far");
+
+    KeptCull() {
+        farMesh->SetBounds(Bounds({0, 0, -30}, {1, 1, 1}));
+        World& w = rig.W();
+        cam = Camera(w, "cam", 0.0f, (1u << 0) | (1u << 1), log);
+        seen = Box(w, "seen", 0, {0, 0, 10}, log);
+        once = seen->Node()->AddComponent<OnceInDraw>();
+        parent = w.CreateNode("parent");
+        child = Box(w, "child", 1, {0, 0, 12}, log);
+        child->Node()->SetParent(parent);
+        behind = Box(w, "behind", 0, {0, 0, -10}, log);
+        hidden = Box(w, "hidden", 3, {0, 0, 10}, log);
+        bone = w.CreateNode("bone");
+        bone->GetPlacement().SetLocalPosition({0, 0, -20});
+        SceneNode* body = w.CreateNode("skinned");
+        skinned = body->AddComponent<SkinnedRenderer>();
+        skinned->SetLocalBounds(Bounds({0, 0, 0}, {1, 1, 1}));
+        skinned->SetRootBone(bone);
+        body->AddComponent<HookLog>(log, "skinned");
+    }
+    // The renderers the camera drew in one frame, in order.
+    std::vector<std::string> Drawn() {
+        log->clear();
+        rig.fx.Step();
+        std::vector<std::string> drawn;
+        for (const auto& line : *log) {
+            if (line.ends_with(":draw@cam")) drawn.push_back(line.substr(0, line.find(':')));
+        }
+        return drawn;
+    }
+};
+}  // namespace
+
+// A still frame draws what the last one did without culling; each input the
+// cull reads, changed between frames or by a draw hook earlier in the same
+// walk, is seen at the renderer it concerns.
+TEST(RenderStep, AKeptCullFollowsEveryInputItRead) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(KeptCull&)> change;
+        Names drawn;
+    } cases[] = {
+        {"nothing", [](KeptCull&) {}, {"seen", "child"}},
+        {"a renderer moves into view", [](KeptCull& k) { k.behind->Node()->GetPlacement().SetLocalPosition({0, 0, 5}); },
+         {"seen", "child", "behind"}},
+        {"a parent moves away", [](KeptCull& k) { k.parent->GetPlacement().SetLocalPosition({0, 0, -40}); },
+         {"seen"}},
+        {"a layer the camera sees", [](KeptCull& k) { k.hidden->Node()->SetLayer(1); }, {"seen", "child", "hidden"}},
+        {"a layer it does not", [](KeptCull& k) { k.seen->Node()->SetLayer(4); }, {"child"}},
+        {"the mesh's bounds move", [](KeptCull& k) { k.seen->Geometry()->SetBounds(Bounds({0, 0, -30}, {1, 1, 1})); },
+         {"child"}},
+        {"another mesh", [](KeptCull& k) { k.seen->SetGeometry(k.farMesh); }, {"child"}},
+        {"the root bone moves", [](KeptCull& k) { k.bone->GetPlacement().SetLocalPosition({0, 0, 8}); },
+         {"seen", "child", "skinned"}},
+        {"another root bone", [](KeptCull& k) { k.skinned->SetRootBone(k.seen->Node()); },
+         {"seen", "child", "skinned"}},
+        {"the local bounds", [](KeptCull& k) { k.skinned->SetLocalBounds(Bounds({0, 0, 30}, {1, 1, 1})); },
+         {"seen", "child", "skinned"}},
+        {"the camera turns", [](KeptCull& k) { k.cam->Node()->GetPlacement().SetLocalEulerAngles({0, 180, 0}); },
+         {"behind", "skinned"}},
+        {"the camera's mask", [](KeptCull& k) { k.cam->SetCullingMask(1u << 1); }, {"child"}},
+        {"the camera's field of view",
+         [](KeptCull& k) {
+             k.seen->Node()->GetPlacement().SetLocalPosition({3, 0, 10});
+             ASSERT_EQ(k.Drawn(), (Names{"seen", "child"}));
+             k.cam->SetFieldOfView(1.0f);
+         },
+         {"child"}},
+        {"a renderer disabled", [](KeptCull& k) { k.seen->SetEnabled(false); }, {"child"}},
+        {"a draw hook moves a later renderer into view",
+         [](KeptCull& k) {
+             k.once->change = [&k] { k.behind->Node()->GetPlacement().SetLocalPosition({0, 0, 5}); };
+         },
+         {"seen", "child", "behind"}},
+        {"a draw hook shows a later renderer to the camera",
+         [](KeptCull& k) {
+             k.once->change = [&k] { k.hidden->Node()->SetLayer(0); };
+         },
+         {"seen", "child", "hidden"}},
+        {"a draw hook hides a later renderer",
+         [](KeptCull& k) {
+             k.once->change = [&k] { k.child->Node()->SetLayer(4); };
+         },
+         {"seen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptCull k;
+        ASSERT_EQ(k.Drawn(), (Names{"seen", "child"}));
+        ASSERT_EQ(k.Drawn(), (Names{"seen", "child"}));  // the kept cull
+        c.change(k);
+        const Names drawn = k.Drawn();
+        EXPECT_EQ(drawn, c.drawn);
+        // The frame after draws the same: nothing moved since.
+        EXPECT_EQ(k.Drawn(), c.drawn);
+    }
 }

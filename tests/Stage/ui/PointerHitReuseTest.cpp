@@ -49,6 +49,7 @@ enum class Op {
     PanelDepth,    // the panel: a
     Scroll,        // the panel moved by a, b keeping its clip area
     CameraSize,    // the top camera's orthographic size: a
+    CameraAspect,  // the top camera's aspect: a (0: from its pixels)
     CameraDepth,   // the top camera: a
     CameraMove,    // the top camera's node: a, b
     CameraEvents,  // the top camera's event mask: layer 0 on when a != 0
@@ -189,6 +190,10 @@ struct Scene {
             case Op::PanelDepth: Panel()->SetDepth(static_cast<int>(s.a)); break;
             case Op::Scroll: Panel()->MoveKeepingClip({s.a, s.b, 0.0f}); break;
             case Op::CameraSize: TopCamera()->SetOrthographicSize(s.a); break;
+            case Op::CameraAspect:
+                if (s.a > 0.0f) TopCamera()->SetAspect(s.a);
+                else TopCamera()->ResetAspect();
+                break;
             case Op::CameraDepth: TopCamera()->SetDepth(s.a); break;
             case Op::CameraMove: Node("TopCamera")->GetPlacement().SetLocalPosition({s.a, s.b, 0.0f}); break;
             case Op::CameraEvents: TopCamera()->SetCullingMask((1u << 5) | (s.a != 0.0f ? 1u : 0u)); break;
@@ -242,7 +247,8 @@ TEST(UiPointerHitReuse, StillPointerSeesEveryChangeUnderIt) {
                                {Op::ClipRegion, 100, 100}, f, {Op::Clipping, 0}, f, {Op::Scroll, -60, 0}, f}},
         {"panel depth", {{Op::MouseTo, -100, 0}, f, {Op::Move, 0, 0, "Top"}, f, {Op::PanelDepth, -1}, f}},
         {"top camera", {{Op::MouseTo, 100, 100}, f, {Op::CameraSize, 100}, f, {Op::CameraSize, 360}, f,
-                        {Op::CameraDepth, -5}, f, {Op::CameraDepth, 10}, f, {Op::MouseTo, 40, 20}, f,
+                        {Op::CameraAspect, 1}, f, {Op::CameraAspect, 0}, f, {Op::CameraDepth, -5}, f,
+                        {Op::CameraDepth, 10}, f, {Op::MouseTo, 40, 20}, f,
                         {Op::CameraEvents, 1}, f, {Op::Viewport, 0.5f, 0.5f}, f, {Op::CameraMove, 300, 0}, f}},
         {"screen resized",
          {{Op::MouseTo, 250, -50}, f, {Op::ScreenSize, 640, 360}, f, {Op::ScreenSize, 1280, 720}, f}},

@@ -28,6 +28,11 @@ bool IsProbeKind(GameState::eGameState state) {
     return state == GameState::eProbe || state == GameState::eTreasureHouse || state == GameState::ePetProbe;
 }
 
+std::shared_ptr<const CWorldMapCfgPair> StationMapRow(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    return table ? table->GetWorldMapCfgPair(nMapID) : nullptr;
+}
+
 // The role's data is loaded: its character data with the base block.
 bool RoleDataLoaded(const std::shared_ptr<CMainRole>& role) {
     return role != nullptr && role->GetCharInfo().m_baseinfo != nullptr;
@@ -103,7 +108,7 @@ void StationModels::UpdateOtherModel() {
 
 void StationModels::LoadOtherModel() {
     m_bEnterGame = true;
-    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(GameState::GetInstance().CurMapID());
+    const auto row = StationMapRow(GameState::GetInstance().CurMapID());
     const eMapShowType eShow = row ? row->GetMapShowType() : eMapType_MainCity;
     const std::int32_t nMapID = row ? row->m_nMapId : 0;
     const std::int32_t nSceneID = row ? row->m_nSceneID : 0;

@@ -35,8 +35,9 @@ std::shared_ptr<CMainRole> Master() { return GamePlayerMgr::GetInstance().GetMas
 // The clock runs while the server's data is loaded into a main role.
 bool IsDataLoaded() { return LoginNet::GetInstance().m_bDataLoaded && GameState::HasMainRole(); }
 
+// The role is held by its manager through the read: no owner is taken.
 std::int64_t RoleTime(int type) {
-    const auto role = Master();
+    const CMainRole* role = GamePlayerMgr::GetInstance().Master();
     return role ? role->GetTime(type) : 0;
 }
 
@@ -126,9 +127,9 @@ void GameTime::ClearAll() {
     m_lGameTime = 0;
 }
 
-// Asked every frame while a town trigger waits on the clock: the owner of
-// the main role is asked once (its row gives the same answer through one
-// more call).
+// Asked every frame while a town gate waits on the clock (the building
+// set's check on a resting gate's behalf): the owner of the main role is
+// asked once (its row gives the same answer through one more call).
 std::int64_t GameTime::GetGameTime() const { return RoleTime(kRefTimeSlot); }
 
 void GameTime::SaveTime() {

@@ -20,6 +20,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/World/BuildButtonMemo.h"
+#include "TervaloUtil/Common/ColliderVerdictMemo.h"
 #include "TervaloUtil/Screens/GameMainUI.h"
 #include "TervaloUtil/Tables/eBuild_BuildType.h"
 
@@ -188,6 +189,15 @@ public:
     // measure against, would do nothing: it rests with the buildings.
     bool FlyVolumeStands(const FlyColliderCtrl& volume) const;
     void RestFlyVolume(FlyColliderCtrl& volume);
+    // A volume visited after this frame's check found the set standing,
+    // with no placement moved since: what it read of the placements, the
+    // tree and the role stands as long as the set does.
+    bool StandsAfterSetCheck(const stage::NodeComponent& volume) const;
+    // A passage gate that found nothing to do rests with the buildings. A
+    // gate whose shut verdict it asks for each frame passes it (its table,
+    // row index and clock window), so the set's check wakes it when the
+    // verdict would be worked out again.
+    void RestGate(stage::NodeComponent& gate, const ColliderVerdictMemo* verdict);
     void RereshFlyList();
     // 0 or less: every registered building.
     void RefreshBuildList(std::int32_t nBuildID);
@@ -351,6 +361,9 @@ private:
     BuildSetPass m_buildSet;
     // The volumes out of the frame pass while the set stands.
     std::vector<stage::ComponentRefBase> m_restingBuilds;
+    // What a resting gate's verdict read; `kept` false while no gate rests
+    // on one.
+    ColliderVerdictMemo m_restingVerdict;
     void RestVolume(stage::NodeComponent& volume);
     void AddBuildNameOnce(BuildColliderCtrl& volume);
     stage::NodeRef m_pGrowObj;

@@ -161,7 +161,8 @@ bool GameMainLogic::BuildSetStands(const BuildColliderCtrl& volume) {
     const std::int64_t frame = stage::FrameClock::GetInstance().FrameCount();
     BuildButtonMemo inputs = BuildPassInputs(volume, false);
     inputs.buildID = 0;
-    const bool same = stage::Placement::ChangeCount() == set.moves && inputs == set.inputs;
+    const bool same = stage::Placement::ChangeCount() == set.moves && inputs == set.inputs &&
+                      (!m_restingVerdict.kept || TableCommon::Instance().ColliderVerdictStands(m_restingVerdict));
     if (set.frame != frame) {
         set.skipping = set.allStood && same;
         set.frame = frame;
@@ -180,16 +181,30 @@ void GameMainLogic::RestBuildVolume(BuildColliderCtrl& volume) {
     if (volume.CreationIndex() != m_buildSet.first) RestVolume(volume);
 }
 
-bool GameMainLogic::FlyVolumeStands(const FlyColliderCtrl& volume) const {
+bool GameMainLogic::StandsAfterSetCheck(const stage::NodeComponent& volume) const {
     const BuildSetPass& set = m_buildSet;
-    if (!set.skipping || set.frame != stage::FrameClock::GetInstance().FrameCount() ||
-        volume.CreationIndex() <= set.first || stage::Placement::ChangeCount() != set.moves)
-        return false;
+    return set.skipping && set.frame == stage::FrameClock::GetInstance().FrameCount() &&
+           volume.CreationIndex() > set.first && stage::Placement::ChangeCount() == set.moves;
+}
+
+bool GameMainLogic::FlyVolumeStands(const FlyColliderCtrl& volume) const {
+    if (!StandsAfterSetCheck(volume)) return false;
     const GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
     return arrow == nullptr || arrow->target.Get() == nullptr;
 }
 
 void GameMainLogic::RestFlyVolume(FlyColliderCtrl& volume) { RestVolume(volume); }
+
+void GameMainLogic::RestGate(stage::NodeComponent& gate, const ColliderVerdictMemo* verdict) {
+    if (verdict != nullptr) {
+        // Every verdict resting was found standing after this frame's check
+        // with nothing changed since: they share the table, its index and the
+        // clock's window, and a timed one is the stricter key.
+        if (!verdict->kept) return;
+        if (!m_restingVerdict.kept || (verdict->timed && !m_restingVerdict.timed)) m_restingVerdict = *verdict;
+    }
+    RestVolume(gate);
+}
 
 void GameMainLogic::RestVolume(stage::NodeComponent& volume) {
     if (!volume.HasFrameWork()) return;
@@ -199,6 +214,7 @@ void GameMainLogic::RestVolume(stage::NodeComponent& volume) {
 
 void GameMainLogic::WakeBuildVolumes() {
     if (m_restingBuilds.empty()) return;
+    m_restingVerdict = ColliderVerdictMemo{};
     for (const stage::ComponentRefBase& ref : m_restingBuilds)
         if (stage::NodeComponent* volume = ref.GetBase()) volume->SetFrameWork(true);
     m_restingBuilds.clear();

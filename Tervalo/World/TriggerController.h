@@ -28,11 +28,13 @@ public:
     void ReadSettings(const stage::SettingsReader& r) override;
     void VisitReferences(stage::ReferenceVisitor& v) override { v.Visit(Appliiance); }
     void OnFrame() override;
+    void OnEnabled() override;
     void OnTriggerEnter(stage::SceneNode& other) override;
     void OnTriggerLeave(stage::SceneNode& other) override;
 
 private:
     void Check();
+    void RestIfStanding();
 
     // The refusal text of the last check, kept so that a shut gate's check
     // each frame reuses its room.

@@ -189,13 +189,30 @@ void TriggerController::OnFrame() {
         }
     }
     if (stage::SceneNode* barrier = Appliiance.Get()) barrier->SetActive(!m_bCanPass);
+    if (role) RestIfStanding();
 }
+
+// The role outside and standing since the frame before (the next two
+// samples would be the same place), the barrier set and the verdict either
+// not asked for or kept: the next visit would change nothing until a
+// placement, the tree, the role or the verdict's inputs move, and the
+// building set's check wakes the gate on each of those. A gate visited
+// before that check keeps its visits.
+void TriggerController::RestIfStanding() {
+    if (IsIn || !m_bHaveOutside || !(m_vecOutside == m_vecLastOutside)) return;
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    if (hud == nullptr || !hud->StandsAfterSetCheck(*this)) return;
+    hud->RestGate(*this, m_bAutoHide && !m_bCanPass ? &m_verdict : nullptr);
+}
+
+void TriggerController::OnEnabled() { SetFrameWork(true); }
 
 void TriggerController::OnTriggerEnter(stage::SceneNode& other) {
     LogPass(other, kEnter, *this);
     if (!RoleOf(other)) return;
     IsIn = true;
     m_bShowTips = true;
+    SetFrameWork(true);
 }
 
 void TriggerController::OnTriggerLeave(stage::SceneNode& other) {
@@ -203,6 +220,7 @@ void TriggerController::OnTriggerLeave(stage::SceneNode& other) {
     if (!RoleOf(other)) return;
     IsIn = false;
     m_bShowTips = false;
+    SetFrameWork(true);
 }
 
 // ---- named places

@@ -123,6 +123,9 @@ public:
     bool IsCanPassCollider(std::int32_t nID, std::string& strText) const;
     // The same verdict, kept in memo while what it read stands (ColliderVerdictMemo.h).
     bool IsCanPassCollider(std::int32_t nID, std::string& strText, ColliderVerdictMemo& memo) const;
+    // Whether a kept verdict still stands: its table and row index are the
+    // same and, for a timed row, the clock is in the same unit of 600.
+    bool ColliderVerdictStands(const ColliderVerdictMemo& memo) const;
 
     // ---- skills ----
     // The skill's added attribute at its level (next level with bNext), as

@@ -46,10 +46,8 @@ std::shared_ptr<TableCommon::MapPointList> TableCommon::GetListMapPoint(std::int
 }
 
 bool TableCommon::IsCanPassCollider(std::int32_t nID, std::string& strText, ColliderVerdictMemo& memo) const {
+    if (memo.id == nID && ColliderVerdictStands(memo)) return memo.pass;
     const auto& table = CMapColliderTable::Instance();
-    if (memo.kept && memo.id == nID && memo.table == table && (!table || memo.stamp == table->m_dic.Stamp())) {
-        if (!memo.timed || memo.window == m_player->GameClock() / 600) return memo.pass;
-    }
     const auto row = table ? table->GetMapColliderPair(nID) : nullptr;
     memo.kept = row == nullptr || !row->m_pConTask;
     memo.pass = IsCanPassCollider(nID, strText);
@@ -65,6 +63,12 @@ bool TableCommon::IsCanPassCollider(std::int32_t nID, std::string& strText, Coll
     // the one the plain check just gave for this same clock.
     if (memo.timed) memo.window = m_player->GameClock() / 600;
     return memo.pass;
+}
+
+bool TableCommon::ColliderVerdictStands(const ColliderVerdictMemo& memo) const {
+    const auto& table = CMapColliderTable::Instance();
+    if (!memo.kept || memo.table != table || (table && memo.stamp != table->m_dic.Stamp())) return false;
+    return !memo.timed || memo.window == m_player->GameClock() / 600;
 }
 
 bool TableCommon::IsCanPassCollider(std::int32_t nID, std::string& strText) const {

@@ -60,6 +60,8 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GrowColliderCtrl.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
+#include "Tervalo/World/TriggerController.h"
+#include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CBuildTableFixture.h"
@@ -67,6 +69,7 @@
 #include "TervaloUtil/Tables/CFlyMapTableFixture.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CMapColliderTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -565,6 +568,98 @@ TEST_F(TownButtonsTest, WhileTheSetStandsOnlyTheFirstVolumeIsVisitedAndAChangeBr
     frame();
     EXPECT_TRUE(second->HasFrameWork()) << "now the first visited, it checks the set";
     EXPECT_EQ(button.WorldPosition(), over());
+}
+
+// A passage gate made after the town's buildings rests with them while
+// the role stands outside; the set's check brings it back on the frame its
+// clock window opens, its role steps or its tree changes, and a shut gate
+// still puts the role back where it stood a step before.
+TEST_F(TownButtonsTest, AGateRestsWithTheSetAndComesBackOnTheFrameItWouldAct) {
+    struct Clock : TableCommonPlayer {
+        std::int64_t GameClock() const override { return clock; }
+        std::int64_t clock = 4 * 600;
+    };
+    auto player = std::make_unique<Clock>();
+    Clock* clock = player.get();
+    TableCommon::Instance().SetPlayer(std::move(player));
+    auto table = std::make_shared<CMapColliderTable>();
+    auto row = std::make_shared<CMapColliderPair>();
+    row->m_nID = 10;
+    row->m_strDesc = "opens at the ninth hour";
+    row->m_pConTime = CMapColliderCondition{0, 5, 6};
+    table->m_dic.Set(10, row);
+    CMapColliderTable::m_instance = table;
+    struct Reset {
+        ~Reset() {
+            stage::FrameClock::ResetInstance();
+            CMapColliderTable::ResetStatics();
+            TableCommon::ResetInstance();
+        }
+    } reset;
+    TwoBuildings();
+    stage::World& world = stage::World::GetInstance();
+    auto* gate = Volume<TriggerController>("Gate", 0.0f, 9.0f);
+    stage::SceneNode* barrier = world.CreateNode("Barrier", gate->Node());
+    gate->Appliiance = stage::NodeRef(barrier);
+    gate->m_nMapColliderID = 10;
+    gate->m_bAutoHide = true;
+    stage::SceneNode* body = role->GetEntity()->GetObject();
+    body->SetTag("Player");
+    const auto frame = [&] {
+        stage::FrameClock::GetInstance().Advance(1.0 / 30.0);
+        world.RunFrame();
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i) frame();
+    };
+    settle();
+    ASSERT_FALSE(gate->HasFrameWork()) << "a shut gate whose window is ahead rests";
+    clock->clock = 5 * 600 - 1;
+    frame();
+    EXPECT_FALSE(gate->HasFrameWork()) << "the same window";
+    clock->clock = 5 * 600;
+    frame();
+    EXPECT_TRUE(gate->m_bCanPass) << "opened on the frame its window came";
+    EXPECT_FALSE(barrier->ActiveSelf());
+    settle();
+    EXPECT_FALSE(gate->HasFrameWork()) << "an open gate rests too";
+
+    // Shut again, for the role's steps.
+    clock->clock = 7 * 600;
+    gate->m_bCanPass = false;
+    gate->SetFrameWork(true);
+    settle();
+    ASSERT_FALSE(gate->HasFrameWork());
+    EXPECT_TRUE(barrier->ActiveSelf());
+    role->SetPos(1.0f, 4.0f, 0.0f);
+    frame();
+    EXPECT_TRUE(gate->HasFrameWork()) << "a step wakes it";
+    role->SetPos(2.0f, 4.0f, 0.0f);
+    frame();
+    role->SetPos(3.0f, 4.0f, 0.0f);
+    frame();
+    role->SetPos(3.5f, 4.0f, 0.0f);
+    gate->OnTriggerEnter(*body);
+    frame();
+    EXPECT_EQ(role->GetPos().x, 2.0f) << "back where it stood a step before";
+    gate->OnTriggerLeave(*body);
+    settle();
+    EXPECT_FALSE(gate->HasFrameWork());
+    gate->OnTriggerEnter(*body);
+    EXPECT_TRUE(gate->HasFrameWork()) << "an entry wakes it";
+    gate->OnTriggerLeave(*body);
+    settle();
+
+    // The barrier shown by anything else is set back that frame.
+    barrier->SetActive(false);
+    frame();
+    EXPECT_TRUE(barrier->ActiveSelf());
+    // A new table (its index moved) is asked again.
+    settle();
+    row->m_pConTime = CMapColliderCondition{0, 7, 8};
+    table->m_dic.Set(10, row);
+    frame();
+    EXPECT_TRUE(gate->m_bCanPass);
 }
 
 TEST_F(TownButtonsTest, TheTravelBoxShowsOnceTheTravelGuideIsDone) {

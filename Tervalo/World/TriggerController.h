@@ -4,7 +4,9 @@
 // role inside is told why once per entry, stopped and put back where it
 // stood before it stepped in, so that a shut gate holds on every try; a
 // pending map-collider re-check (quest states changed) re-evaluates the gate
-// it stands in.
+// it stands in. With the role standing outside it rests with the town's
+// building volumes (GameMainLogic::RestGate), woken by their set's check,
+// an entry or a leave.
 
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeComponent.h"

@@ -18,14 +18,10 @@
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Text/StringHelper.h"
 #include "Utilites/Text/XML.h"
+#include "Utilites/Core/KeptInstance.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
-
-std::unique_ptr<BackDownLoadMgr>& Holder() {
-    static std::unique_ptr<BackDownLoadMgr> instance;
-    return instance;
-}
 
 std::string LowerName(std::string_view path) {
     return StringHelper::ToLowerInvariant(ResPathName::FileNameWithoutExtension(path));
@@ -34,16 +30,14 @@ std::string LowerName(std::string_view path) {
 }  // namespace
 
 BackDownLoadMgr& BackDownLoadMgr::Instance() {
-    std::unique_ptr<BackDownLoadMgr>& h = Holder();
-    if (!h) {
-        h = std::make_unique<BackDownLoadMgr>();
+    return KeptInstance<BackDownLoadMgr>::Get([](std::unique_ptr<BackDownLoadMgr>& made) {
+        made = std::make_unique<BackDownLoadMgr>();
         ResetRegistry::Register(&BackDownLoadMgr::ResetInstance);
-    }
-    return *h;
+    });
 }
 
 void BackDownLoadMgr::ResetInstance() {
-    Holder().reset();
+    KeptInstance<BackDownLoadMgr>::Reset();
     m_fCheckBackDownLoadTime = 0.0f;
     HostSlot<BackDownLoadHost>::Set(nullptr);
 }

@@ -51,8 +51,11 @@ bool DynamicEntity::Update(float fTime, float fDTime) {
 }
 
 bool DynamicEntity::HasUpdateWork() const {
-    return WaitsForLoad() || m_bNeedUpdatePosLoaded || m_bNeedUpdateScaleLoaded || m_bNeedUpdateRotLoaded ||
-           m_pAnimatorControllerHelper != nullptr;
+    // A placement left for the scene waits out of the walk while no scene is
+    // loaded: its visit would find the scene still loading and do nothing.
+    // The scene's load steps bring the walk back (Entity::NoteSceneLoadStep).
+    const bool placing = m_bNeedUpdatePosLoaded || m_bNeedUpdateScaleLoaded || m_bNeedUpdateRotLoaded;
+    return WaitsForLoad() || m_pAnimatorControllerHelper != nullptr || (placing && SceneIsLoaded());
 }
 
 // ---- placement ----
@@ -95,6 +98,9 @@ void DynamicEntity::SetScale(const stage::Vector3& vScale) {
 stage::SceneNode* DynamicEntity::Placeable(bool& pending) {
     stage::SceneNode* obj = m_Object.Get();
     if (SceneIsLoaded() && obj != nullptr && m_EntityBaseInfo) return obj;
+    // Work already pending gains nothing by waiting again: a placement that
+    // waits out of the walk for the scene stays out of it.
+    if (pending) return nullptr;
     pending = true;
     NoteUpdateWork();
     return nullptr;

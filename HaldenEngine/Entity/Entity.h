@@ -132,6 +132,10 @@ public:
     // registry's skip of managers with none listed, stand while it stands.
     static std::uint64_t UpdateWorkStamp() { return s_updateWork; }
     static void NoteLiveSetChange() { ++s_updateWork; }
+    // Called by the scene wherever its answer to the dynamic entities'
+    // SceneLoaded may have turned true: the entities whose placement waits
+    // for a loaded scene join their manager's walk again.
+    static void NoteSceneLoadStep() { ++s_updateWork; }
     // Beside each change that may make HasUpdateWork() true; free while the
     // entity is listed already.
     void NoteUpdateWork() {

@@ -78,6 +78,7 @@ void EntityManager::ListManagers() {
     ForgetIdleManagers();
     s_managers.clear();
     for (const auto& entry : m_mapEntityFactory) s_managers.push_back(entry.second.get());
+    WakePasses();
 }
 
 EntityManager* EntityManager::GetFactory(eEntityType type) {
@@ -95,6 +96,7 @@ std::uint32_t EntityManager::CreateEntity(eEntityType type, EntityInitNotify not
     if (!entity) return kInvalidHandle;
     if (GlobleConfig::IsUpdating()) {
         m_mapDelayAdd.Set(handle, entity);
+        WakeAfterPass();
         return handle;
     }
     if (info->m_bStatic) Entity::NoteChange();
@@ -125,6 +127,7 @@ void EntityManager::DeleteEntity(std::uint32_t uHandle, bool bStatic, bool bCach
     }
     if (GlobleConfig::IsUpdating()) {
         m_listDelay.push_back(DelayDeleteEntity{bStatic, uHandle, bCache});
+        WakeAfterPass();
         return;
     }
     if (!_DeleteEntity(uHandle, bStatic, bCache) && GlobleConfig::m_bLogOtherInfo)
@@ -222,7 +225,8 @@ void EntityManager::DeleteAllPreloadEntity() {
 }
 
 // The passes walk the list by index: a shutdown inside a pass empties it
-// and ends the walk.
+// and ends the walk. No kind walks its entities early today, so the pass
+// before the update is visited only while a kind asks for it (ListManagers).
 void EntityManager::SingletonBeforeUpdate(float fTime, float fDTime) {
     for (std::size_t i = 0; i < s_managers.size(); ++i) s_managers[i]->PreUpdate(fTime, fDTime);
 }
@@ -230,9 +234,12 @@ void EntityManager::SingletonBeforeUpdate(float fTime, float fDTime) {
 void EntityManager::SingletonUpdate(float fTime, float fDTime) {
     // Both stamps only grow: one that moved during the pass differs from
     // what the memo keeps, so the next pass visits every manager again.
-    const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
+    // While every manager's last walk left nothing and both stand, the walk
+    // below would skip them all: read the stamps and leave.
     const std::uint64_t wake = Entity::UpdateWorkStamp();
-    const std::uint64_t standing = s_idleTree == tree && s_idleWake == wake ? s_idleManagers : 0;
+    if (s_idle.all && s_idle.wake == wake && s_idle.tree == stage::World::GetInstance().TreeVersion()) return;
+    const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
+    const std::uint64_t standing = s_idle.tree == tree && s_idle.wake == wake ? s_idle.managers : 0;
     const std::uint32_t list = s_listChanges;
     std::uint64_t idle = 0;
     for (std::size_t i = 0; i < s_managers.size(); ++i) {
@@ -245,9 +252,12 @@ void EntityManager::SingletonUpdate(float fTime, float fDTime) {
         manager->UpdateStanding(fTime, fDTime, tree, wake);
         if (manager->UpdateIdle()) idle |= bit;
     }
-    s_idleManagers = list == s_listChanges ? idle : 0;
-    s_idleTree = tree;
-    s_idleWake = wake;
+    s_idle.managers = list == s_listChanges ? idle : 0;
+    s_idle.tree = tree;
+    s_idle.wake = wake;
+    const std::size_t count = s_managers.size();
+    s_idle.all = list == s_listChanges && count <= 64 &&
+                 idle == (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1);
 }
 
 void EntityManager::SingletonAfterUpdate(float fTime, float fDTime) {
@@ -256,7 +266,21 @@ void EntityManager::SingletonAfterUpdate(float fTime, float fDTime) {
     for (std::size_t i = 0; i < s_managers.size(); ++i) {
         if (s_managers[i]->HasLateWork()) s_managers[i]->LateUpdate(fTime, fDTime);
     }
+    RestAfterPass();
 }
+
+bool EntityManager::HasAfterWork() {
+    if (m_mapDelayAdd.Count() > 0 || !m_listDelay.empty()) return true;
+    for (const EntityManager* manager : s_managers)
+        if (manager->HasLateWork()) return true;
+    return false;
+}
+
+void EntityManager::RestAfterPass() {
+    if (!HasAfterWork()) SingletonManager::SetEntityManagerWork(FramePass::After, false);
+}
+
+void EntityManager::WakeAfterPass() { SingletonManager::SetEntityManagerWork(FramePass::After, true); }
 
 void EntityManager::InstallFrameHooks() {
     FramePassHooks hooks;
@@ -264,6 +288,15 @@ void EntityManager::InstallFrameHooks() {
     hooks.SingletonUpdate = &EntityManager::SingletonUpdate;
     hooks.SingletonAfterUpdate = &EntityManager::SingletonAfterUpdate;
     SingletonManager::GetInstance().SetEntityManagerHooks(hooks);
+    WakePasses();
+}
+
+void EntityManager::WakePasses() {
+    bool early = false;
+    for (const EntityManager* manager : s_managers) early = early || manager->m_bNeedPreUpdate;
+    SingletonManager::SetEntityManagerWork(FramePass::Before, early);
+    SingletonManager::SetEntityManagerWork(FramePass::Update, true);
+    WakeAfterPass();
 }
 
 void EntityManager::ResetToDefaults() {
@@ -330,6 +363,8 @@ bool EntityManager::PushToPool(const EntityPtr& entity) {
     entity->SetActive(false);
     list->push_back(entity);
     ++m_uCurCacheNums;
+    // The cached entity ages in the after pass.
+    WakeAfterPass();
     return true;
 }
 

@@ -159,16 +159,33 @@ private:
     // s_managers, the first 64) whose walk left no entity with work, and
     // the tree and entity work stamps read before that pass. While both
     // stamps stand those managers are not visited.
-    static inline std::uint64_t s_idleManagers = 0;
-    static inline std::uint64_t s_idleTree = 0;
-    static inline std::uint64_t s_idleWake = 0;
+    // `all`: every manager listed is among them, so a pass while both
+    // stamps stand reads them and leaves. Read together, on one line.
+    struct IdleMemo {
+        std::uint64_t managers;
+        std::uint64_t tree;
+        std::uint64_t wake;
+        bool all;
+    };
+    static inline IdleMemo s_idle{};
     // Moves with each new list of managers: a pass during which the list
     // changed keeps no memo.
     static inline std::uint32_t s_listChanges = 0;
     static void ForgetIdleManagers() {
-        s_idleManagers = 0;
+        s_idle.managers = 0;
+        s_idle.all = false;
         ++s_listChanges;
     }
+    // The after pass has work while an entity waits to be added or deleted
+    // or a kind has late work (a cached entity ageing, a late walk); it
+    // leaves the registry's pass when it has none, and the calls that give
+    // it work bring it back (a delayed add or delete, an entity cached).
+    static bool HasAfterWork();
+    static void RestAfterPass();
+    static void WakeAfterPass();
+    // Sets the three passes from the kinds listed: the early pass only while
+    // a kind walks early, the others until their own pass finds them idle.
+    static void WakePasses();
 
     std::vector<Entity*> m_passScratch;
     // The entities released during a pass, alive until it ends.

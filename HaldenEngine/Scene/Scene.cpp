@@ -334,6 +334,7 @@ void Scene::SetCallBackWhenSceneLoaded(CallbackWhenSceneLoaded callback) {
 }
 
 void Scene::CheckCallBackWhenSceneLoaded() {
+    Entity::NoteSceneLoadStep();
     if (!IsLoaded() || !m_CallbackWhenSceneLoaded) return;
     CallbackWhenSceneLoaded callback = std::move(m_CallbackWhenSceneLoaded);
     m_CallbackWhenSceneLoaded = nullptr;

@@ -139,6 +139,7 @@ void SceneManager::_GoOhterScene() {
     if (!LoadScene(m_vTempLoadProcess))
         DebugCustom::LogError("LoadScene--" + std::to_string(m_iCurSceneID) + "  fail!");
     m_bChangingMap = false;
+    Entity::NoteSceneLoadStep();
     m_iSceneRequests.clear();
 }
 

@@ -49,7 +49,8 @@ void StartupConnection::Connect() {
 void StartupConnection::Update() {
     if (!m_bAssumed && (s_bAssumeControlReply || GlobleConfig::LocalVersion())) AssumeReply();
     if (!m_bConnecting) {
-        AwaitServerList();
+        // Asked here first: once the list is in, a frame reads no more.
+        if (m_bAwaitingList) AwaitServerList();
         return;
     }
     // Once the chain has started the login owns connection 0, once the

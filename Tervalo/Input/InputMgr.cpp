@@ -1,5 +1,7 @@
 #include "Tervalo/Input/InputMgr.h"
 
+#include <cstdint>
+
 #include "Stage/input/InputState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"
@@ -33,9 +35,24 @@ bool InputMgr::HasInputWork() {
            HotKeyManager::GetInstance().WatchesRelease();
 }
 
+namespace {
+
+// The input's serial in the last frame whose input gave neither manager
+// work. While it stands the input is the same, nothing is held and no
+// release is watched (only the key manager's own pass starts watching one),
+// so the answer stands too.
+bool g_inputQuietKnown = false;
+std::uint64_t g_inputQuietSerial = 0;
+
+}  // namespace
+
 bool InputMgr::Update(float fTime, float fElsp) {
     if (!GlobleConfig::m_bInitCsvOk || !GlobleConfig::m_bInitResOk || CVexaGlobalCfg::bHeadoffInput) return true;
-    if (!HasInputWork()) return true;
+    const std::uint64_t serial = stage::InputState::GetInstance().FrameSerial();
+    if (g_inputQuietKnown && g_inputQuietSerial == serial) return true;
+    g_inputQuietKnown = !HasInputWork();
+    g_inputQuietSerial = serial;
+    if (g_inputQuietKnown) return true;
     MouseStateManager::GetInstance().SingletonBeforeUpdate(fTime, fElsp);
     HotKeyManager::GetInstance().SingletonBeforeUpdate(fTime, fElsp);
     return true;

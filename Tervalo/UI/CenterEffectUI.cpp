@@ -27,6 +27,7 @@ void CenterEffectUI::ShowEffect(int eType) {
     if (type >= c.m_strResNameList.size() || effect == nullptr || c.m_strResNameList[type].empty()) return;
     if (stage::SceneNode* node = effect->Node(); node != nullptr && !node->ActiveSelf()) node->SetActive(true);
     c.m_listRes.push_back(eType);
+    c.SetFrameWork(true);
 }
 
 void CenterEffectUI::ClearCenterEffect() {
@@ -41,8 +42,13 @@ void CenterEffectUI::ClearCenterEffect() {
 std::string CenterEffectUI::GetNpcSelEffName() { return inst ? inst->m_strNpcSelEffName : std::string(); }
 
 void CenterEffectUI::OnFrame() {
+    if (m_listRes.empty()) {
+        // Nothing queued: out of the frame until ShowEffect queues a type.
+        SetFrameWork(false);
+        return;
+    }
     UIEffectCtrl* effect = m_cen_effect.Get();
-    if (m_listRes.empty() || effect == nullptr) return;
+    if (effect == nullptr) return;
     const std::int32_t head = m_listRes.front();
     const auto type = static_cast<std::size_t>(head);
     const float time = type < m_fEffectShowTime.size() && m_fEffectShowTime[type] > 0.0f ? m_fEffectShowTime[type]

@@ -5,7 +5,8 @@
 // its resources, show times and effect control; the callers reach the one in
 // the scene through the static operations, which do nothing before it has
 // started. Each frame one queued type is handed to the control; a player
-// level-up drops whatever was queued behind it.
+// level-up drops whatever was queued behind it. With nothing queued it rests
+// out of the frame pass.
 
 #include <cstdint>
 #include <deque>

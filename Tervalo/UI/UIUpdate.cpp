@@ -7,6 +7,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Core/KeptInstance.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
@@ -69,11 +70,6 @@ bool SetCall(std::array<UIUpdateRow, N>& rows, std::size_t row, UIUpdateRow::Cal
     return true;
 }
 
-std::unique_ptr<UIUpdate>& InstanceSlot() {
-    static std::unique_ptr<UIUpdate> instance;
-    return instance;
-}
-
 }  // namespace
 
 UIUpdate::UIUpdate() : m_lLastSaveTime(Now()) {
@@ -84,15 +80,13 @@ UIUpdate::UIUpdate() : m_lLastSaveTime(Now()) {
 }
 
 UIUpdate& UIUpdate::Instance() {
-    auto& slot = InstanceSlot();
-    if (!slot) {
-        slot = std::make_unique<UIUpdate>();
+    return KeptInstance<UIUpdate>::Get([](std::unique_ptr<UIUpdate>& made) {
+        made = std::make_unique<UIUpdate>();
         ResetRegistry::Register(&UIUpdate::ResetInstance);
-    }
-    return *slot;
+    });
 }
 
-void UIUpdate::ResetInstance() { InstanceSlot().reset(); }
+void UIUpdate::ResetInstance() { KeptInstance<UIUpdate>::Reset(); }
 
 // The rows are filled at start-up; a test's reset empties them with the
 // game's other holders.

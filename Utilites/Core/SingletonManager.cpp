@@ -196,7 +196,7 @@ void SingletonManager::MakePassLists() {
             m_visitPlaces.push_back(place);
         };
         addStatic(m_resourceFactoryHooks.*statics[k], kFactoryPlace);
-        addStatic(m_entityManagerHooks.*statics[k], kEntityPlace);
+        if ((m_entityWork & bit) != 0) addStatic(m_entityManagerHooks.*statics[k], kEntityPlace);
     }
     m_passStart[kPasses] = static_cast<std::uint32_t>(m_visits.size());
     m_listsMade = true;
@@ -220,6 +220,34 @@ void SingletonManager::FrameWorkChanged(const Singleton* sin) noexcept {
         }
     }
     ++live.m_workChanges;
+}
+
+void SingletonManager::SetEntityManagerWork(FramePass pass, bool bHasWork) noexcept {
+    if (g_live == nullptr) return;
+    SingletonManager& live = *g_live;
+    const auto bit = static_cast<std::uint8_t>(pass);
+    if (((live.m_entityWork & bit) != 0) == bHasWork) return;
+    live.m_entityWork = static_cast<std::uint8_t>(bHasWork ? live.m_entityWork | bit : live.m_entityWork & ~bit);
+    ++live.m_workChanges;
+    if (!live.m_listsMade) return;
+    std::size_t k = 0;
+    while (kPassOrder[k] != pass) ++k;
+    const FramePassHooks::Hook hooks[kPasses] = {live.m_entityManagerHooks.SingletonBeforeUpdate,
+                                                 live.m_entityManagerHooks.SingletonUpdate,
+                                                 live.m_entityManagerHooks.SingletonAfterUpdate};
+    if (hooks[k] == nullptr) return;
+    // The entity manager's visit is the last of its pass.
+    const std::uint32_t end = live.m_passStart[k + 1];
+    if (bHasWork) {
+        live.m_visits.insert(live.m_visits.begin() + end,
+                             Visit{nullptr, reinterpret_cast<ResolvedHook>(reinterpret_cast<AnyFunction>(hooks[k]))});
+        live.m_visitPlaces.insert(live.m_visitPlaces.begin() + end, kEntityPlace);
+        for (std::size_t j = k + 1; j <= kPasses; ++j) ++live.m_passStart[j];
+    } else if (end > live.m_passStart[k] && live.m_visitPlaces[end - 1] == kEntityPlace) {
+        live.m_visits.erase(live.m_visits.begin() + (end - 1));
+        live.m_visitPlaces.erase(live.m_visitPlaces.begin() + (end - 1));
+        for (std::size_t j = k + 1; j <= kPasses; ++j) --live.m_passStart[j];
+    }
 }
 
 void SingletonManager::PatchPass(std::size_t passIndex, std::uint32_t place, bool bIn) noexcept {

@@ -91,6 +91,12 @@ public:
         m_entityManagerHooks = hooks;
         m_listsMade = false;
     }
+    // Takes the entity manager's hook of the pass out of the live
+    // registry's passes (false) or back in (true), as Singleton::SetFrameWork
+    // does for a manager: its visit stays the last of the pass, and a hook
+    // that wakes it during the pass has it visited in that pass. Nothing
+    // when the registry is gone or the hook is where it is asked to be.
+    static void SetEntityManagerWork(FramePass pass, bool bHasWork) noexcept;
 
     // Takes every entry of a singleton that is being destroyed out of the
     // live registry, if there is one.
@@ -152,4 +158,6 @@ private:
     bool m_walkMade = false;
     FramePassHooks m_resourceFactoryHooks;
     FramePassHooks m_entityManagerHooks;
+    // The FramePass bits of the passes the entity manager's hooks are in.
+    std::uint8_t m_entityWork = 7;
 };

@@ -9,9 +9,24 @@
 
 namespace {
 
-std::shared_ptr<stage::FrameTransport>& Holder() {
-    static std::shared_ptr<stage::FrameTransport> transport;
-    return transport;
+// The held transport, read by every call on the frame path: kept beside its
+// owner by the only calls that change it, and null once the owner is gone.
+stage::FrameTransport* g_transport = nullptr;
+
+struct TransportSlot {
+    std::shared_ptr<stage::FrameTransport> held;
+    ~TransportSlot() { g_transport = nullptr; }
+};
+
+TransportSlot& Slot() {
+    static TransportSlot slot;
+    return slot;
+}
+
+void Hold(std::shared_ptr<stage::FrameTransport> transport) {
+    TransportSlot& slot = Slot();
+    slot.held = std::move(transport);
+    g_transport = slot.held.get();
 }
 
 std::string_view Text(const char* s) { return s ? std::string_view(s) : std::string_view(); }
@@ -23,14 +38,13 @@ void ConnectStarted() { MsgMgr::WakeIfMade(); }
 }  // namespace
 
 stage::FrameTransport& CNetworkDLL::Transport() {
-    auto& t = Holder();
-    if (!t) t = std::make_shared<stage::StreamTransport>();
-    return *t;
+    if (g_transport == nullptr) [[unlikely]] Hold(std::make_shared<stage::StreamTransport>());
+    return *g_transport;
 }
 
-void CNetworkDLL::SetTransport(std::shared_ptr<stage::FrameTransport> transport) { Holder() = std::move(transport); }
+void CNetworkDLL::SetTransport(std::shared_ptr<stage::FrameTransport> transport) { Hold(std::move(transport)); }
 
-void CNetworkDLL::ResetToDefaults() { Holder().reset(); }
+void CNetworkDLL::ResetToDefaults() { Hold(nullptr); }
 
 void CNetworkDLL::CInterface_SocketInit() { Transport().Init(); }
 

@@ -11,14 +11,10 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/KeptInstance.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
-
-std::unique_ptr<CacheMsg>& Holder() {
-    static std::unique_ptr<CacheMsg> instance;
-    return instance;
-}
 
 // The re-send delay is measured again while it lies outside (0, 5] seconds.
 constexpr float kMaxKeptDelaySeconds = 5.0f;
@@ -27,15 +23,13 @@ constexpr float kDelayMarginSeconds = 3.0f;
 }  // namespace
 
 CacheMsg& CacheMsg::Instance() {
-    auto& holder = Holder();
-    if (!holder) {
-        holder = std::make_unique<CacheMsg>();
+    return KeptInstance<CacheMsg>::Get([](std::unique_ptr<CacheMsg>& made) {
+        made = std::make_unique<CacheMsg>();
         ResetRegistry::Register(&CacheMsg::ResetInstance);
-    }
-    return *holder;
+    });
 }
 
-void CacheMsg::ResetInstance() { Holder().reset(); }
+void CacheMsg::ResetInstance() { KeptInstance<CacheMsg>::Reset(); }
 
 void CacheMsg::InitServerData(std::string_view str) {
     m_lstNeedCacheMsg.Clear();

@@ -164,17 +164,13 @@ bool NetworkUtility::SendMsg(std::span<const std::uint8_t> p, int iIndex) {
 }
 
 bool NetworkUtility::RecvMessage(int iIndex) {
-    std::span<std::uint8_t> buffer;
-    if (iIndex == 0) {
-        buffer = NetworkBuffer::RecvBuffer();
-    } else if (iIndex == 1) {
-        buffer = NetworkBuffer::RecvBufferBack();
-    } else {
-        return false;
-    }
+    if (iIndex != 0 && iIndex != 1) return false;
     // Only the frames already waiting: a server that keeps sending must not
-    // keep one frame pass from ending.
+    // keep one frame pass from ending. With none waiting nothing else is read.
     int waiting = CNetworkDLL::CInterface_RecvCount(iIndex);
+    if (waiting <= 0) return false;
+    const std::span<std::uint8_t> buffer =
+        iIndex == 0 ? NetworkBuffer::RecvBuffer() : NetworkBuffer::RecvBufferBack();
     bool any = false;
     while (waiting-- > 0 && CNetworkDLL::CInterface_RecvMsg(buffer, iIndex) == 1) {
         any = true;

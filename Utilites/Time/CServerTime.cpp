@@ -11,17 +11,13 @@
 #include "Utilites/Time/ConvertDataTimeHelper.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
+#include "Utilites/Core/KeptInstance.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 using stage::DateTime;
 using stage::DateTimeKind;
 
 namespace {
-
-std::unique_ptr<CServerTime>& InstanceSlot() {
-    static std::unique_ptr<CServerTime> slot;
-    return slot;
-}
 
 bool EqualsAscii(std::u16string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -74,15 +70,13 @@ std::int64_t DeviceLocalMilliseconds() { return UnManagedHelper::HQ_TimeGetTime(
 }  // namespace
 
 CServerTime& CServerTime::Instance() {
-    auto& slot = InstanceSlot();
-    if (!slot) {
-        slot = std::make_unique<CServerTime>();
+    return KeptInstance<CServerTime>::Get([](std::unique_ptr<CServerTime>& made) {
+        made = std::make_unique<CServerTime>();
         ResetRegistry::Register(&CServerTime::ResetInstance);
-    }
-    return *slot;
+    });
 }
 
-void CServerTime::ResetInstance() { InstanceSlot().reset(); }
+void CServerTime::ResetInstance() { KeptInstance<CServerTime>::Reset(); }
 
 IServerTimeServices* CServerTime::MainRole() const {
     IServerTimeServices* s = Services();

@@ -25,7 +25,7 @@ TEST_F(DynamicEntityTest, APositionSetBeforeTheSceneLoadsIsAppliedOnTheFirstUpda
     Frame();
     EXPECT_EQ(WorldPos(e).x, 4.0f) << "x and z reach the object at once";
     EXPECT_NE(WorldPos(e).y, 2.3f) << "the height waits for the scene";
-    loaded = true;
+    SceneLoads();
     Frame();
     EXPECT_FLOAT_EQ(WorldPos(e).y, 2.3f);
     EXPECT_FLOAT_EQ(e->GetEntityBaseInfo()->m_vPos.y, 2.3f);
@@ -38,7 +38,7 @@ TEST_F(DynamicEntityTest, ACharacterControllerFallsOnceToDecideTheHeight) {
     loaded = false;
     DynamicEntity* e = Make(11);
     e->SetPos(1.0f, 3.0f, 0.0f);
-    loaded = true;
+    SceneLoads();
     Frame();
     EXPECT_NEAR(e->GetEntityBaseInfo()->m_vPos.y, 4.0f, 0.1f) << "stands on the floor, not at terrain + 0.3";
     EXPECT_FLOAT_EQ(WorldPos(e).y, e->GetEntityBaseInfo()->m_vPos.y);
@@ -54,7 +54,7 @@ TEST_F(DynamicEntityTest, AnExactCapsuleProbesFromItsTopAndAddsTheTurnHeight) {
     capsule->SetPos(1.0f, 3.0f, 0.0f);
     DynamicEntity* sphere = Make(13);
     sphere->SetPos(1.0f, 3.0f, 0.0f);
-    loaded = true;
+    SceneLoads();
     Frame();
     EXPECT_FLOAT_EQ(capsule->GetEntityBaseInfo()->m_vPos.y, 1.75f) << "hit height + VerifyHeight";
     EXPECT_FLOAT_EQ(sphere->GetEntityBaseInfo()->m_vPos.y, 0.3f) << "another collider keeps terrain + 0.3";
@@ -108,7 +108,7 @@ TEST_F(DynamicEntityTest, ARotationSetBeforeLoadingTurnsWithTheUpAngleAfterIt) {
     EXPECT_GT(stage::Rotation::Angle(e->GetObject()->GetPlacement().WorldRotation(),
                                      stage::Rotation::Euler(0.0f, 75.0f, 0.0f)),
               1.0f);
-    loaded = true;
+    SceneLoads();
     Frame();
     EXPECT_LT(stage::Rotation::Angle(e->GetObject()->GetPlacement().WorldRotation(),
                                      stage::Rotation::Euler(0.0f, 75.0f, 0.0f)),
@@ -125,7 +125,7 @@ TEST_F(DynamicEntityTest, AScaleOfOneReachesOnlyTheRecord) {
     loaded = false;
     e->SetScale(3.0f);
     EXPECT_EQ(e->GetObject()->GetPlacement().LocalScale(), (stage::Vector3{2.0f, 2.0f, 2.0f}));
-    loaded = true;
+    SceneLoads();
     Frame();
     EXPECT_EQ(e->GetObject()->GetPlacement().LocalScale(), (stage::Vector3{3.0f, 3.0f, 3.0f}));
 }
@@ -151,8 +151,9 @@ public:
 };
 
 // A placed model has no update work and is not visited; a placement left
-// for the scene brings it back on the frame it is asked, and it is placed
-// on the first frame the scene counts as loaded.
+// for the scene brings it back on the frame it is asked, it waits out of the
+// walk while no scene is loaded, and the scene's load step brings it back
+// and places it on that frame.
 TEST_F(DynamicEntityTest, APlacedModelLeavesTheUpdateWalkAndAPendingPlacementBringsItBack) {
     EntityManager::ResetToDefaults();
     EntityManager::AddFactory(std::make_shared<CountedDynamicFactory>());
@@ -170,9 +171,13 @@ TEST_F(DynamicEntityTest, APlacedModelLeavesTheUpdateWalkAndAPendingPlacementBri
     Frame();
     EXPECT_EQ(e->updates, placed + 1) << "the pending placement wakes the walk";
     Frames(2);
-    EXPECT_EQ(e->updates, placed + 3) << "visited while the scene loads";
+    EXPECT_EQ(e->updates, placed + 1) << "out of the walk while no scene is loaded";
     loaded = true;
     Frame();
+    EXPECT_EQ(e->updates, placed + 1) << "not back before the scene's load step wakes it";
+    Entity::NoteSceneLoadStep();
+    Frame();
+    EXPECT_EQ(e->updates, placed + 2) << "back on the frame of the load step";
     EXPECT_FLOAT_EQ(WorldPos(e).y, 2.3f);
     const int again = e->updates;
     Frames(3);

@@ -69,6 +69,12 @@ protected:
         return n;
     }
 
+    // The scene finishing its load, with the wake its load steps give.
+    void SceneLoads() {
+        loaded = true;
+        Entity::NoteSceneLoadStep();
+    }
+
     bool loaded = true;
     float terrain = 0.0f;
     std::vector<std::shared_ptr<EntityBaseInfo>> records;

@@ -187,6 +187,33 @@ TEST_F(EntityTest, WorkAskedForWhileUpdatingWaitsForTheAfterUpdatePass) {
     EXPECT_EQ(order, (std::vector<std::uint32_t>{y, x})) << "in request order";
 }
 
+// The after pass leaves the frame while nothing waits and nothing is
+// cached; a delayed deletion or a cached entity brings it back for the
+// frame it is asked in, and the cache ages from that frame as before.
+TEST_F(EntityTest, TheRestingAfterPassComesBackForADelayedDeletionAndACachedEntity) {
+    EntityManager::SetGlobalCacheTime(eStaticEntity, 1.0f);
+    const std::uint32_t delayed = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1));
+    const std::uint32_t cached = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(2));
+    Deliver();
+    Frames(2);
+    Probe(delayed)->SetCacheTime(0.0f);
+    GlobleConfig::SetUpdating(true);
+    EntityManager::DeleteEntity(delayed, true);
+    GlobleConfig::SetUpdating(false);
+    EXPECT_EQ(statics->made[0]->destroyed, 0);
+    Frame();
+    EXPECT_EQ(statics->made[0]->destroyed, 1) << "deleted in that frame's after pass";
+
+    Frames(2);
+    EntityManager::DeleteEntity(cached, true);
+    ASSERT_EQ(statics->GetCacheNums(), 1u);
+    Frame(0.75);
+    EXPECT_FLOAT_EQ(statics->made[1]->GetCacheTime(), 0.25f) << "aged on the first frame";
+    Frame(0.5);
+    EXPECT_EQ(statics->GetCacheNums(), 0u);
+    EXPECT_EQ(statics->made[1]->destroyed, 1);
+}
+
 TEST_F(EntityTest, ThePassesVisitTheManagersInRegistryOrder) {
     auto bones = std::make_shared<ProbeFactory>(eBoneEntity);
     EntityManager::AddFactory(bones);

@@ -71,11 +71,14 @@ TEST_F(CenterEffectUITest, NothingBeforeTheComponentStarts) {
 
 TEST_F(CenterEffectUITest, OnlyTypesZeroToFourWithAResourceAreQueued) {
     Step(1);
+    EXPECT_FALSE(CenterEffectUI::Instance()->HasFrameWork()) << "nothing queued: out of the frame";
     for (int type : {5, -1, 3}) CenterEffectUI::ShowEffect(type);
     EXPECT_TRUE(CenterEffectUI::Instance()->Queue().empty());
     EXPECT_FALSE(effect->Node()->ActiveSelf());
+    EXPECT_FALSE(CenterEffectUI::Instance()->HasFrameWork()) << "a type refused gives no work";
     CenterEffectUI::ShowEffect(4);
     EXPECT_TRUE(effect->Node()->ActiveSelf()) << "the control is woken";
+    EXPECT_TRUE(CenterEffectUI::Instance()->HasFrameWork()) << "a queued type brings it back";
     Step(1);
     EXPECT_EQ(Adds(), (std::vector<std::string>{Add("relive", 3.0f)})) << "no show time: 3 s";
 }

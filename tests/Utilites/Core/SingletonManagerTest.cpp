@@ -370,3 +370,34 @@ TEST_F(SingletonManagerTest, AManagerLeavingItsOwnPassInItsHookStillLetsTheRestO
     EXPECT_EQ(Calls("U"), (Names{"A", "B", "Second12", "C", "B", "Factory", "Entities"}));
     wake = nullptr;
 }
+
+// The entity manager's hooks leave a pass and come back as a manager does:
+// out, the pass does not call them; woken by an earlier visit of the same
+// pass, they run in it, still last.
+TEST_F(SingletonManagerTest, TheEntityHooksRestOutOfAPassAndAWakeInThePassRunsThemLast) {
+    Probe a("A", true);
+    Registry().AddSingleton("a", &a);
+    Frame(1, 1);
+    SingletonManager::SetEntityManagerWork(FramePass::After, false);
+    SingletonManager::SetEntityManagerWork(FramePass::Before, false);
+    g_calls.clear();
+    Frame(2, 1);
+    EXPECT_EQ(Calls("B"), (Names{"A", "Factory"}));
+    EXPECT_EQ(Calls("U"), (Names{"A", "Factory", "Entities"}));
+    EXPECT_EQ(Calls("A"), (Names{"A", "Factory"}));
+
+    a.OnceIn("A", [] { SingletonManager::SetEntityManagerWork(FramePass::After, true); });
+    g_calls.clear();
+    Frame(3, 1);
+    EXPECT_EQ(Calls("A"), (Names{"A", "Factory", "Entities"}));
+    EXPECT_EQ(Calls("B"), (Names{"A", "Factory"}));
+
+    // A rest asked before the lists are made again (a new registration)
+    // holds in the new lists.
+    Probe c("C", true);
+    Registry().AddSingleton("c", &c);
+    g_calls.clear();
+    Frame(4, 1);
+    EXPECT_EQ(Calls("B"), (Names{"A", "C", "Factory"}));
+    EXPECT_EQ(Calls("A"), (Names{"A", "C", "Factory", "Entities"}));
+}

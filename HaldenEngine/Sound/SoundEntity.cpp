@@ -40,7 +40,14 @@ void SoundEntity::SetVolumn(float fValue) {
         source->SetVolume(m_fValue * SoundManager::GetInstance().GetGroupVolumn(eSG));
 }
 
+void SoundEntity::OnDestroy() {
+    SoundManager::WakeMadeSweep();
+    DynamicEntity::OnDestroy();
+}
+
 void SoundEntity::SetLoop(bool bLoop) {
+    // A sound that stops looping may end: the sweep watches it again.
+    if (m_bLoop && !bLoop) SoundManager::WakeMadeSweep();
     m_bLoop = bLoop;
     if (stage::SoundVoice* source = GetSource()) source->SetLoop(m_bLoop);
 }

@@ -130,6 +130,7 @@ std::uint32_t SoundManager::PlaySound(std::uint32_t uResID, SoundGroup eSG, Enti
     sound->m_iAudioMixSlot = slot;
     m_mapResSound[uResID].push_back(handle);
     m_GroupSound[eSG].push_back(handle);
+    WakeSweep();
     return handle;
 }
 
@@ -138,6 +139,10 @@ void SoundManager::StopSound(std::uint32_t uEntityID, bool bCache, bool) {
         sound->SetMute(true);
         const auto& info = sound->GetEntityBaseInfo();
         Forget(uEntityID, sound->eSG, info ? info->m_nResID : 0);
+    } else {
+        // Its entity went elsewhere: the handle leaves every set, or the
+        // sweep would find it again each time and it would hold its slot.
+        Forget(uEntityID, eSG_Max, 0);
     }
     EntityManager::DeleteEntity(uEntityID, false, bCache);
 }
@@ -221,16 +226,23 @@ void SoundManager::UpdateSystemData(bool& bInitAllResOk, bool& bCloseMusic, std:
 }
 
 void SoundManager::SingletonAfterUpdate(float, float) {
+    // A sound that does not loop may end on any frame; one that loops ends
+    // only when it stops looping or its entity goes, and both wake the sweep.
+    bool mayEnd = false;
     for (const auto& entry : m_GroupSound)
         for (std::uint32_t handle : entry.second) {
             const SoundEntity* sound = Find(handle);
             // A handle whose entity was deleted elsewhere would stay forever.
             const bool finished = sound == nullptr || (!sound->IsLoop() && !sound->IsPlaying());
             if (finished && std::find(ents.begin(), ents.end(), handle) == ents.end()) ents.push_back(handle);
+            if (!finished && !sound->IsLoop()) mayEnd = true;
         }
     for (std::uint32_t handle : ents) StopSound(handle, false, false);
     ents.clear();
+    if (!mayEnd) SetFrameWork(FramePass::After, false);
 }
+
+void SoundManager::WakeSweep() { SetFrameWork(FramePass::After, true); }
 
 const SoundManager::SoundSet* SoundManager::GroupSounds(SoundGroup eSG) const {
     const auto it = m_GroupSound.find(eSG);

@@ -20,6 +20,8 @@ stage::Vector3 SoundEntity::GetBindPos(const std::string&) {
 
 void SoundEntity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
     DynamicEntity::LoadGameObjectByRes(res);
+    // A sound waiting for its object counted as playing: the sweep looks again.
+    SoundManager::WakeMadeSweep();
     if (m_Object.Get() == nullptr) return;
     SetLayer(kSoundLayer);
     SetMute(m_bMute);

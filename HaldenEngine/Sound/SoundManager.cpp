@@ -7,6 +7,7 @@
 #include "HaldenEngine/Scene/SceneSound.h"
 #include "HaldenEngine/Sound/AudioMixerManager.h"
 #include "HaldenEngine/Sound/SoundEntity.h"
+#include "Stage/audio/SoundVoice.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -226,20 +227,22 @@ void SoundManager::UpdateSystemData(bool& bInitAllResOk, bool& bCloseMusic, std:
 }
 
 void SoundManager::SingletonAfterUpdate(float, float) {
-    // A sound that does not loop may end on any frame; one that loops ends
-    // only when it stops looping or its entity goes, and both wake the sweep.
-    bool mayEnd = false;
     for (const auto& entry : m_GroupSound)
         for (std::uint32_t handle : entry.second) {
             const SoundEntity* sound = Find(handle);
             // A handle whose entity was deleted elsewhere would stay forever.
             const bool finished = sound == nullptr || (!sound->IsLoop() && !sound->IsPlaying());
-            if (finished && std::find(ents.begin(), ents.end(), handle) == ents.end()) ents.push_back(handle);
-            if (!finished && !sound->IsLoop()) mayEnd = true;
+            if (finished) {
+                if (std::find(ents.begin(), ents.end(), handle) == ents.end()) ents.push_back(handle);
+            } else if (!sound->IsLoop()) {
+                // It ends when its voice stops, which tells the sweep.
+                if (stage::SoundVoice* source = sound->GetSource()) source->SetStopListener(&WakeMadeSweep);
+            }
         }
     for (std::uint32_t handle : ents) StopSound(handle, false, false);
     ents.clear();
-    if (!mayEnd) SetFrameWork(FramePass::After, false);
+    // Every sound left ends only through a call that wakes the sweep.
+    SetFrameWork(FramePass::After, false);
 }
 
 void SoundManager::WakeSweep() { SetFrameWork(FramePass::After, true); }

@@ -59,10 +59,10 @@ public:
     void IsCloseSoundEffect(bool bClose);
     void UpdateSystemData(bool& bInitAllResOk, bool& bCloseMusic, std::int32_t nNecessaryCnt);
 
-    // The sweep of finished sounds. It leaves the pass while every sound in
-    // the sets loops on a live entity, and comes back with a new sound
-    // (PlaySound), a sound that stops looping or a sound entity that goes
-    // (WakeSweep).
+    // The sweep of finished sounds. It leaves the pass at the end of each
+    // call, and comes back with whatever can end a sound (WakeSweep): a new
+    // sound (PlaySound), one that stops looping, a sound entity whose object
+    // arrives or that goes, the voice of a sound it saw playing stopping.
     void SingletonAfterUpdate(float fTime, float fDTime) override;
     void WakeSweep();
     // The same for the service if one is made: a sound entity going away

@@ -95,12 +95,15 @@ TEST_F(SoundManagerTest, TheSweepRestsWhileOnlyLoopsPlayAndEachWayASoundCanEndWa
     Deliver();
     EXPECT_FALSE(mgr().HasFrameWork(FramePass::After)) << "loops end only when told";
 
-    // A one-shot comes in with its sweep and is dropped on the frame its clip ends.
+    // A one-shot comes in with its sweep, waits out of it while it plays and
+    // is dropped on the frame its clip ends.
     const std::uint32_t once = Play(10, eSG_UI);
     EXPECT_TRUE(mgr().HasFrameWork(FramePass::After));
     Deliver();
     ASSERT_TRUE(mgr().IsPlaying(once));
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After));
     stage::AudioKinds::Step(stage::World::GetInstance(), 2.0f);
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::After)) << "its voice stopped";
     Frame();
     EXPECT_TRUE(mgr().GroupSounds(eSG_UI)->empty());
     EXPECT_FALSE(mgr().HasFrameWork(FramePass::After));

@@ -125,7 +125,10 @@ void GameHUDMgr::OnDestroyed() {
 }
 
 void GameHUDMgr::AwaitCreature(UIHUDEffect& hud, std::uint64_t tablesEpoch) {
-    std::vector<Awaiting>& list = m_awaiting.list;
+    AwaitingList& waiting = m_awaiting;
+    std::vector<Awaiting>& list = waiting.list;
+    if (list.empty()) waiting.seen = tablesEpoch;
+    else if (waiting.seen != tablesEpoch) waiting.seen = 0;
     const auto it = std::find_if(list.begin(), list.end(), [&](const Awaiting& a) { return a.hud.Get() == &hud; });
     if (it != list.end()) it->epoch = tablesEpoch;
     else list.push_back({stage::ComponentRef(&hud), tablesEpoch});
@@ -136,14 +139,25 @@ void GameHUDMgr::OnLateFrame() {
     // Made before every display it makes, it runs ahead of them in the late
     // frame: a display woken here is visited in this same pass, as it would
     // have looked its creature up.
-    std::vector<Awaiting>& list = m_awaiting.list;
-    const std::uint64_t epoch = list.empty() ? 0 : CreatureWorld::TablesEpoch();
-    std::erase_if(list, [epoch](const Awaiting& a) {
+    AwaitingList& waiting = m_awaiting;
+    if (waiting.list.empty()) {
+        SetLateFrameWork(false);
+        return;
+    }
+    const std::uint64_t epoch = CreatureWorld::TablesEpoch();
+    if (epoch != waiting.seen) WakeAwaiting(epoch);
+}
+
+void GameHUDMgr::WakeAwaiting(std::uint64_t epoch) {
+    AwaitingList& waiting = m_awaiting;
+    std::erase_if(waiting.list, [epoch](const Awaiting& a) {
         if (a.epoch == epoch) return false;
         if (UIHUDEffect* hud = a.hud.Get()) hud->Wake();
         return true;
     });
-    if (list.empty()) SetLateFrameWork(false);
+    // Those left saw this epoch.
+    waiting.seen = epoch;
+    if (waiting.list.empty()) SetLateFrameWork(false);
 }
 
 void GameHUDMgr::OnAppQuit() {

@@ -146,14 +146,18 @@ private:
     // A copy of the manager starts with no display of its own waiting.
     struct AwaitingList {
         std::vector<Awaiting> list;
+        // The epoch every one of them saw; 0 (never an epoch) when they differ.
+        std::uint64_t seen = 0;
         AwaitingList() = default;
         AwaitingList(const AwaitingList&) {}
         AwaitingList& operator=(const AwaitingList&) {
             list.clear();
+            seen = 0;
             return *this;
         }
     };
     AwaitingList m_awaiting;
+    void WakeAwaiting(std::uint64_t epoch);
     // The creature's following display, made when missing.
     UIHUDEffect* FollowingHUD(std::uint64_t uId);
     // A display object named after the uid at the position (step 6 of the

@@ -20,6 +20,8 @@ stage::Vector3 SoundEntity::GetBindPos(const std::string&) {
 
 void SoundEntity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
     DynamicEntity::LoadGameObjectByRes(res);
+    // A sound waiting for its object counted as playing: the sweep looks again.
+    SoundManager::WakeMadeSweep();
     if (m_Object.Get() == nullptr) return;
     SetLayer(kSoundLayer);
     SetMute(m_bMute);
@@ -40,7 +42,14 @@ void SoundEntity::SetVolumn(float fValue) {
         source->SetVolume(m_fValue * SoundManager::GetInstance().GetGroupVolumn(eSG));
 }
 
+void SoundEntity::OnDestroy() {
+    SoundManager::WakeMadeSweep();
+    DynamicEntity::OnDestroy();
+}
+
 void SoundEntity::SetLoop(bool bLoop) {
+    // A sound that stops looping may end: the sweep watches it again.
+    if (m_bLoop && !bLoop) SoundManager::WakeMadeSweep();
     m_bLoop = bLoop;
     if (stage::SoundVoice* source = GetSource()) source->SetLoop(m_bLoop);
 }

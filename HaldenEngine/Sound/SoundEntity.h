@@ -23,6 +23,8 @@ public:
 
     stage::Vector3 GetBindPos(const std::string& boneName) override;
     void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override;
+    // Its handle leaves the entity tables: the service's sweep drops it.
+    void OnDestroy() override;
 
     void SetMute(bool bMute);
     void SetVolumn(float fValue);

@@ -7,6 +7,7 @@
 #include "HaldenEngine/Scene/SceneSound.h"
 #include "HaldenEngine/Sound/AudioMixerManager.h"
 #include "HaldenEngine/Sound/SoundEntity.h"
+#include "Stage/audio/SoundVoice.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -130,6 +131,7 @@ std::uint32_t SoundManager::PlaySound(std::uint32_t uResID, SoundGroup eSG, Enti
     sound->m_iAudioMixSlot = slot;
     m_mapResSound[uResID].push_back(handle);
     m_GroupSound[eSG].push_back(handle);
+    WakeSweep();
     return handle;
 }
 
@@ -138,6 +140,10 @@ void SoundManager::StopSound(std::uint32_t uEntityID, bool bCache, bool) {
         sound->SetMute(true);
         const auto& info = sound->GetEntityBaseInfo();
         Forget(uEntityID, sound->eSG, info ? info->m_nResID : 0);
+    } else {
+        // Its entity went elsewhere: the handle leaves every set, or the
+        // sweep would find it again each time and it would hold its slot.
+        Forget(uEntityID, eSG_Max, 0);
     }
     EntityManager::DeleteEntity(uEntityID, false, bCache);
 }
@@ -226,11 +232,20 @@ void SoundManager::SingletonAfterUpdate(float, float) {
             const SoundEntity* sound = Find(handle);
             // A handle whose entity was deleted elsewhere would stay forever.
             const bool finished = sound == nullptr || (!sound->IsLoop() && !sound->IsPlaying());
-            if (finished && std::find(ents.begin(), ents.end(), handle) == ents.end()) ents.push_back(handle);
+            if (finished) {
+                if (std::find(ents.begin(), ents.end(), handle) == ents.end()) ents.push_back(handle);
+            } else if (!sound->IsLoop()) {
+                // It ends when its voice stops, which tells the sweep.
+                if (stage::SoundVoice* source = sound->GetSource()) source->SetStopListener(&WakeMadeSweep);
+            }
         }
     for (std::uint32_t handle : ents) StopSound(handle, false, false);
     ents.clear();
+    // Every sound left ends only through a call that wakes the sweep.
+    SetFrameWork(FramePass::After, false);
 }
+
+void SoundManager::WakeSweep() { SetFrameWork(FramePass::After, true); }
 
 const SoundManager::SoundSet* SoundManager::GroupSounds(SoundGroup eSG) const {
     const auto it = m_GroupSound.find(eSG);

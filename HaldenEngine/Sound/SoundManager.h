@@ -28,7 +28,10 @@ public:
     static constexpr const char* kSoundPref = "Sound";
     using SoundSet = std::vector<std::uint32_t>;
 
-    SoundManager() : Singleton(true) {}
+    SoundManager() : Singleton(true) { s_made = this; }
+    ~SoundManager() override {
+        if (s_made == this) s_made = nullptr;
+    }
 
     // Fills the scene's ambient-sound slots so its map sounds play here.
     static void InstallSceneSlots();
@@ -56,7 +59,17 @@ public:
     void IsCloseSoundEffect(bool bClose);
     void UpdateSystemData(bool& bInitAllResOk, bool& bCloseMusic, std::int32_t nNecessaryCnt);
 
+    // The sweep of finished sounds. It leaves the pass at the end of each
+    // call, and comes back with whatever can end a sound (WakeSweep): a new
+    // sound (PlaySound), one that stops looping, a sound entity whose object
+    // arrives or that goes, the voice of a sound it saw playing stopping.
     void SingletonAfterUpdate(float fTime, float fDTime) override;
+    void WakeSweep();
+    // The same for the service if one is made: a sound entity going away
+    // makes none.
+    static void WakeMadeSweep() {
+        if (s_made != nullptr) s_made->WakeSweep();
+    }
 
     std::int32_t GroupCondition(SoundGroup eSG) const;
     const SoundSet* GroupSounds(SoundGroup eSG) const;
@@ -79,6 +92,7 @@ private:
     template <class Fn>
     void ForGroup(SoundGroup eSG, Fn&& fn);
 
+    static inline SoundManager* s_made = nullptr;
     SoundSet ents;
     bool m_bCloseMusic = false;
     bool m_bCloseBgMusic = false;

@@ -40,13 +40,17 @@ void SoundVoice::SetVolume(float volume) {
 }
 
 void SoundVoice::Play() {
+    const bool was = playing_;
     playing_ = !clip_.name.empty();
     time_ = 0.0f;
+    if (was && !playing_ && stopListener_ != nullptr) stopListener_();
 }
 
 void SoundVoice::Stop() {
+    const bool was = playing_;
     playing_ = false;
     time_ = 0.0f;
+    if (was && stopListener_ != nullptr) stopListener_();
 }
 
 void SoundVoice::SetTime(float seconds) {

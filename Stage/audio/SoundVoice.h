@@ -57,6 +57,12 @@ public:
     // The playback clock over real seconds.
     void Advance(float realSeconds);
 
+    // Called each time the voice stops playing (Stop, the end of its clip,
+    // a refused Play): its owner learns that a sound ended without asking
+    // every frame. A copy has none.
+    using StopListener = void (*)();
+    void SetStopListener(StopListener listener) { stopListener_ = listener; }
+
     // Registers the node kinds.
     static void Register(ComponentFactory& factory);
 
@@ -69,6 +75,7 @@ private:
     bool loop_ = false;
     bool playOnAwake_ = false;
     bool playing_ = false;
+    StopListener stopListener_ = nullptr;
 };
 
 }  // namespace stage

@@ -124,6 +124,42 @@ void GameHUDMgr::OnDestroyed() {
     m_spareLists.clear();
 }
 
+void GameHUDMgr::AwaitCreature(UIHUDEffect& hud, std::uint64_t tablesEpoch) {
+    AwaitingList& waiting = m_awaiting;
+    std::vector<Awaiting>& list = waiting.list;
+    if (list.empty()) waiting.seen = tablesEpoch;
+    else if (waiting.seen != tablesEpoch) waiting.seen = 0;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const Awaiting& a) { return a.hud.Get() == &hud; });
+    if (it != list.end()) it->epoch = tablesEpoch;
+    else list.push_back({stage::ComponentRef(&hud), tablesEpoch});
+    SetLateFrameWork(true);
+}
+
+void GameHUDMgr::OnLateFrame() {
+    // Made before every display it makes, it runs ahead of them in the late
+    // frame: a display woken here is visited in this same pass, as it would
+    // have looked its creature up.
+    AwaitingList& waiting = m_awaiting;
+    if (waiting.list.empty()) {
+        SetLateFrameWork(false);
+        return;
+    }
+    const std::uint64_t epoch = CreatureWorld::TablesEpoch();
+    if (epoch != waiting.seen) WakeAwaiting(epoch);
+}
+
+void GameHUDMgr::WakeAwaiting(std::uint64_t epoch) {
+    AwaitingList& waiting = m_awaiting;
+    std::erase_if(waiting.list, [epoch](const Awaiting& a) {
+        if (a.epoch == epoch) return false;
+        if (UIHUDEffect* hud = a.hud.Get()) hud->Wake();
+        return true;
+    });
+    // Those left saw this epoch.
+    waiting.seen = epoch;
+    if (waiting.list.empty()) SetLateFrameWork(false);
+}
+
 void GameHUDMgr::OnAppQuit() {
     for (auto& [uId, ref] : m_dicAllHUD) DestroyHUD(ref.Get());
     m_dicAllHUD.clear();
@@ -141,7 +177,8 @@ GameHUDMgr::HUDTextData* GameHUDMgr::MakeHUDText() {
     auto* text = node->GetComponent<stage::FloatingText>();
     if (!text) text = node->AddComponent<stage::FloatingText>();
     auto* effect = node->AddComponent<UIHUDEffect>();
-    effect->m_targetID = 0;
+    effect->SetTarget(0);
+    effect->SetOwner(*this);
     HUDTextData data;
     data.m_HUDText = stage::ComponentRef(text);
     data.m_Effect = stage::ComponentRef(effect);
@@ -154,7 +191,7 @@ void GameHUDMgr::HUDTextData::clear() {
     if (stage::FloatingText* text = m_HUDText.Get()) {
         if (stage::SceneNode* node = text->Node()) node->SetName("0");
     }
-    if (UIHUDEffect* effect = m_Effect.Get()) effect->m_targetID = 0;
+    if (UIHUDEffect* effect = m_Effect.Get()) effect->SetTarget(0);
 }
 
 // ---- number styles
@@ -378,7 +415,7 @@ void GameHUDMgr::AddTextHUD(std::uint64_t uId, std::uint64_t /*uAttackId*/, cons
     if (!found) found = MakeHUDText();
     if (!found) return;
     found->m_uCreatureID = uId;
-    if (UIHUDEffect* effect = found->m_Effect.Get()) effect->m_targetID = uId;
+    if (UIHUDEffect* effect = found->m_Effect.Get()) effect->SetTarget(uId);
     stage::FloatingText* text = found->m_HUDText.Get();
     if (stage::SceneNode* node = text->Node()) node->SetName(stage::IntegerToString(uId));
     text->Add(strText, colour, 0.0f);
@@ -496,8 +533,9 @@ UIHUDEffect* GameHUDMgr::CreateHUDEffect(std::uint64_t uId, const stage::Vector3
     if (layer >= 0) node->SetLayer(layer);
     node->GetPlacement().SetWorldPosition(pos);
     auto* hud = node->AddComponent<UIHUDEffect>();
-    hud->m_targetID = uId;
-    hud->m_bUsePlayerPos = bFollow;
+    hud->SetTarget(uId);
+    hud->SetFollow(bFollow);
+    hud->SetOwner(*this);
     return hud;
 }
 

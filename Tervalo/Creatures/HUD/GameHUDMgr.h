@@ -59,6 +59,11 @@ public:
     void OnStart() override;
     void OnDestroyed() override;
     void OnAppQuit() override;
+    // Wakes the displays waiting for a creature once a creature table moved
+    // from what they last saw (CreatureWorld::TablesEpoch); out of the late
+    // frame while none waits.
+    void OnLateFrame() override;
+    void AwaitCreature(UIHUDEffect& hud, std::uint64_t tablesEpoch);
 
     // ---- fight numbers
     // A number over the creature on its following display. The attacker and
@@ -134,6 +139,25 @@ public:
     std::size_t SpareHUDCount() const { return m_spareHUD.size(); }
 
 private:
+    struct Awaiting {
+        stage::ComponentRef<UIHUDEffect> hud;
+        std::uint64_t epoch = 0;
+    };
+    // A copy of the manager starts with no display of its own waiting.
+    struct AwaitingList {
+        std::vector<Awaiting> list;
+        // The epoch every one of them saw; 0 (never an epoch) when they differ.
+        std::uint64_t seen = 0;
+        AwaitingList() = default;
+        AwaitingList(const AwaitingList&) {}
+        AwaitingList& operator=(const AwaitingList&) {
+            list.clear();
+            seen = 0;
+            return *this;
+        }
+    };
+    AwaitingList m_awaiting;
+    void WakeAwaiting(std::uint64_t epoch);
     // The creature's following display, made when missing.
     UIHUDEffect* FollowingHUD(std::uint64_t uId);
     // A display object named after the uid at the position (step 6 of the

@@ -13,6 +13,7 @@
 #include "Stage/ui/TextureImage.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
 #include "Tervalo/GameState/GameData.h"
 
@@ -121,6 +122,7 @@ void UIHUDEffect::Reset() {
     m_fOffsetFromTarget = stage::Vector3(0.0f, 1.8f, 0.0f);
     m_targetID = 0;
     m_bUsePlayerPos = true;
+    Wake();
     m_gameCamera = {};
     m_uiCamera = {};
     m_nShowCount = 1;
@@ -131,9 +133,22 @@ void UIHUDEffect::Reset() {
     m_placed = {};
 }
 
+void UIHUDEffect::SetTarget(std::uint64_t uTarget) {
+    m_targetID = uTarget;
+    Wake();
+}
+
+void UIHUDEffect::SetFollow(bool bFollow) {
+    m_bUsePlayerPos = bFollow;
+    Wake();
+}
+
+void UIHUDEffect::SetOwner(GameHUDMgr& owner) { m_owner = stage::ComponentRef(&owner); }
+
 void UIHUDEffect::Renew(std::uint64_t uTarget, bool bFollow) {
     m_targetID = uTarget;
     m_bUsePlayerPos = bFollow;
+    Wake();
     // One never started starts as a new one does, in the next frame.
     if (!m_bStarted) return;
     m_bRenewed = true;
@@ -205,6 +220,7 @@ bool UIHUDEffect::TakeSpareNumber(Entry& entry, bool bEnlarge, const UIHUDConfig
 }
 
 int UIHUDEffect::Create(HUDType type, const UIHUDConfig& config, int width, int height, bool bEnlarge) {
+    Wake();
     stage::SceneNode* node = Node();
     stage::World* world = GetWorld();
     if (!node || !world || type < HUDT_TEXT || type > HUDT_MULTI_SPRITE) return -1;
@@ -454,11 +470,20 @@ void UIHUDEffect::OnLateFrame() {
         m_bRenewed = false;
         LookUpCameras();
     }
-    Animate();
-    Follow();
+    const bool animated = Animate();
+    if (Follow() || animated) return;
+    // Nothing on show and nobody to follow. One that follows waits for its
+    // creature: the owner asks the creature tables for it each frame and
+    // wakes it once one moved.
+    if (!m_bUsePlayerPos) {
+        SetLateFrameWork(false);
+    } else if (GameHUDMgr* owner = m_owner.Get()) {
+        SetLateFrameWork(false);
+        owner->AwaitCreature(*this, m_followedEpoch);
+    }
 }
 
-void UIHUDEffect::Animate() {
+bool UIHUDEffect::Animate() {
     // The clock is read at the first entry that moves: most displays stand
     // empty most frames.
     bool timed = false;
@@ -488,6 +513,7 @@ void UIHUDEffect::Animate() {
             placement.SetLocalPosition({entry.offset.x, entry.offset.y, placement.LocalPosition().z});
         }
     }
+    return timed;
 }
 
 std::shared_ptr<CBiology> UIHUDEffect::FollowedCreature() {
@@ -500,18 +526,18 @@ std::shared_ptr<CBiology> UIHUDEffect::FollowedCreature() {
     return m_followedCreature.lock();
 }
 
-void UIHUDEffect::Follow() {
+bool UIHUDEffect::Follow() {
     stage::SceneNode* node = Node();
     // The references only ever hold cameras: no type check on this path of
     // every display's every frame.
-    if (!m_bUsePlayerPos || !node) return;
+    if (!m_bUsePlayerPos || !node) return false;
     // Without a creature nothing moves, whatever the cameras: a waiting
     // display reads no camera.
     const std::shared_ptr<CBiology> creature = FollowedCreature();
-    if (!creature) return;
+    if (!creature) return false;
     auto* game = static_cast<stage::CameraView*>(m_gameCamera.GetBase());
     auto* ui = static_cast<stage::CameraView*>(m_uiCamera.GetBase());
-    if (!game || !ui) return;
+    if (!game || !ui) return true;
     const stage::Vector3 point = creature->GetPos() + m_fOffsetFromTarget;
     const Placed now{creature.get(), point,          game, ui, game->ViewSerial(), ui->ViewSerial(),
                      game->Orthographic(), ui->Orthographic(), m_IsVisible};
@@ -521,7 +547,7 @@ void UIHUDEffect::Follow() {
         last.ui == now.ui && last.gameView == now.gameView && last.uiView == now.uiView &&
         last.gameOrthographic == now.gameOrthographic && last.uiOrthographic == now.uiOrthographic &&
         last.visible == now.visible && placement.StandsSince(last.at)) {
-        return;
+        return true;
     }
     m_placed.kept = false;
     const stage::Vector3 p = game->WorldToViewportPoint(point);
@@ -530,7 +556,7 @@ void UIHUDEffect::Follow() {
         if (visible != m_IsVisible) SetVisible(visible);
         if (!visible) {
             KeepPlaced(now);
-            return;
+            return true;
         }
     } else if (!m_IsVisible) {
         SetVisible(true);
@@ -539,6 +565,7 @@ void UIHUDEffect::Follow() {
     const stage::Vector3 local = placement.LocalPosition();
     placement.SetLocalPosition({local.x, local.y, 0.0f});
     KeepPlaced(now);
+    return true;
 }
 
 void UIHUDEffect::KeepPlaced(const Placed& from) {

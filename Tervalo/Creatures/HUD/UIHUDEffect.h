@@ -34,6 +34,7 @@
 #include "Tervalo/Creatures/HUD/HUDEnums.h"
 
 class CBiology;
+class GameHUDMgr;
 class UIHUDConfig;
 namespace stage {
 class ImageSprite;
@@ -92,6 +93,17 @@ public:
 
     const std::vector<Entry>& Entries() const { return m_LstEntry; }
 
+    // A display with no entry on show and no creature to follow leaves the
+    // late frame, and comes back in the call that gives it work: a new
+    // target or follow flag, an entry, a renewal, or its owner seeing a
+    // creature table move (GameHUDMgr). One without an owner never rests.
+    std::uint64_t TargetID() const { return m_targetID; }
+    bool Follows() const { return m_bUsePlayerPos; }
+    void SetTarget(std::uint64_t uTarget);
+    void SetFollow(bool bFollow);
+    void SetOwner(GameHUDMgr& owner);
+    void Wake() { SetLateFrameWork(true); }
+
 private:
     // What a waiting display's frame reads sits together at the front: each
     // line of it comes back from memory after every sleep.
@@ -100,10 +112,11 @@ private:
     bool m_bRenewed = false;
     bool m_bStarted = false;
 
-public:
     bool m_bUsePlayerPos = true;
-    bool m_IsVisible = true;
     std::uint64_t m_targetID = 0;
+
+public:
+    bool m_IsVisible = true;
 
 private:
     // The creature of the target as the creature tables last answered: most
@@ -127,6 +140,7 @@ private:
     // The number entry kept off the list by Reset or PrepareNumber; its
     // panel is taken by the next multi-sprite entry.
     Entry m_spareNumber;
+    stage::ComponentRef<GameHUDMgr> m_owner;
     std::int64_t m_nRenewFrame = 0;
     // What the last placement was worked out from: while the creature's
     // point, both cameras' views and the display's own placement stand, it
@@ -157,6 +171,8 @@ private:
     bool TakeSpareNumber(Entry& entry, bool bEnlarge, const UIHUDConfig& config);
     void LookUpCameras();
     void SortEntries();
-    void Animate();
-    void Follow();
+    // Whether an entry has a panel to move.
+    bool Animate();
+    // Whether there was a creature to follow.
+    bool Follow();
 };

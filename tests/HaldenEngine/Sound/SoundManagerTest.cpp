@@ -90,6 +90,43 @@ TEST_F(SoundManagerTest, TheSweepStopsFinishedSoundsButNeverLoadingOrLoopingOnes
     EXPECT_FALSE(mgr().IsPlaying(once));
 }
 
+TEST_F(SoundManagerTest, TheSweepRestsWhileOnlyLoopsPlayAndEachWayASoundCanEndWakesIt) {
+    const std::uint32_t bg = Play(20, eSG_BG, true), env = Play(20, eSG_Env, true);
+    Deliver();
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After)) << "loops end only when told";
+
+    // A one-shot comes in with its sweep, waits out of it while it plays and
+    // is dropped on the frame its clip ends.
+    const std::uint32_t once = Play(10, eSG_UI);
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::After));
+    Deliver();
+    ASSERT_TRUE(mgr().IsPlaying(once));
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After));
+    stage::AudioKinds::Step(stage::World::GetInstance(), 2.0f);
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::After)) << "its voice stopped";
+    Frame();
+    EXPECT_TRUE(mgr().GroupSounds(eSG_UI)->empty());
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After));
+
+    // A loop told to stop looping ends like a one-shot.
+    Sound(env)->SetLoop(false);
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::After));
+    Sound(env)->Stop();
+    Frame();
+    EXPECT_TRUE(mgr().GroupSounds(eSG_Env)->empty());
+
+    // A loop whose entity is deleted behind the service's back leaves its
+    // sets, and its group's slot is free for the next sound.
+    EntityManager::DeleteEntity(bg, false, false);
+    EXPECT_EQ(Sound(bg), nullptr);
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::After));
+    Frame();
+    EXPECT_TRUE(mgr().GroupSounds(eSG_BG)->empty());
+    EXPECT_TRUE(mgr().ResourceSounds(20)->empty());
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After));
+    EXPECT_EQ(Sound(Play(20, eSG_BG, true))->m_iAudioMixSlot, 0);
+}
+
 TEST_F(SoundManagerTest, StopSoundMutesForgetsAndDeletes) {
     const std::uint32_t h = Play(20, eSG_Effect);
     Deliver();

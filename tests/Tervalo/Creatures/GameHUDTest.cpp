@@ -99,7 +99,7 @@ std::string Shown(const UIHUDEffect& hud) {
     o << "display under " << node.Parent()->Name();
     placed(node);
     o << "\n visible " << hud.m_IsVisible << " offset " << hud.m_fOffsetFromTarget.y << " follows "
-      << hud.m_bUsePlayerPos << " shows " << hud.m_nShowCount << " " << hud.m_bShow << " counter " << hud.m_nCounter
+      << hud.Follows() << " shows " << hud.m_nShowCount << " " << hud.m_bShow << " counter " << hud.m_nCounter
       << " cameras " << hud.m_gameCamera.Get() << " " << hud.m_uiCamera.Get() << "\n";
     for (const UIHUDEffect::Entry& e : hud.Entries()) {
         o << " entry " << e.eType << " time " << e.time << " stay " << e.stay << " offset " << e.offset.x << ","
@@ -308,7 +308,7 @@ TEST_F(GameHUDTest, FixedPositionNumbersTakeTheNinePlacesAndReuseEndedDisplays) 
     ASSERT_EQ(list->size(), 2u);
     UIHUDEffect* first = (*list)[0].Get();
     UIHUDEffect* second = (*list)[1].Get();
-    EXPECT_FALSE(first->m_bUsePlayerPos);
+    EXPECT_FALSE(first->Follows());
     EXPECT_EQ(SpritesOf(first->Entries().front()), (Names{"restore_hp", "restore_hp_symbol", "restore_hp5", "restore_hp0"}));
     const stage::Vector3 middle = first->Node()->GetPlacement().LocalPosition();
     const stage::Vector3 step = second->Node()->GetPlacement().LocalPosition() - middle;
@@ -427,6 +427,8 @@ TEST_F(GameHUDTest, ADisplayFollowsWhatTheCreatureTablesHoldForItsTargetOnTheFra
     const stage::Vector3 waiting = placement.WorldPosition();
     fx.Step();
     EXPECT_EQ(placement.WorldPosition(), waiting) << "no table holds 12: the display stays";
+    EXPECT_FALSE(hud->HasLateFrameWork()) << "it waits out of the late frame";
+    EXPECT_TRUE(mgr->HasLateFrameWork()) << "its manager asks the tables for it";
 
     Place(12, {1.0f, 0.5f, 0.0f});
     fx.Step();
@@ -447,7 +449,8 @@ TEST_F(GameHUDTest, ADisplayFollowsWhatTheCreatureTablesHoldForItsTargetOnTheFra
     fx.Step();
     EXPECT_EQ(placement.WorldPosition(), standing);
 
-    hud->m_targetID = 11;
+    hud->SetTarget(11);
+    EXPECT_TRUE(hud->HasLateFrameWork());
     fx.Step();
     EXPECT_TRUE(near(placement.WorldPosition(), at({0.0f, 0.0f, 0.0f}))) << "a new target is looked up at once";
 
@@ -456,13 +459,22 @@ TEST_F(GameHUDTest, ADisplayFollowsWhatTheCreatureTablesHoldForItsTargetOnTheFra
     fx.Step();
     EXPECT_TRUE(near(placement.WorldPosition(), at({0.0f, 0.0f, 0.0f})));
 
-    hud->m_targetID = 12;
+    hud->SetTarget(12);
     fx.Step();
     const stage::Vector3 last = placement.WorldPosition();
     GameMonsterMgr::ResetInstance();
     creatures[12]->pos = {1.5f, 0.0f, 0.0f};
     fx.Step();
     EXPECT_EQ(placement.WorldPosition(), last) << "gone from every table: no longer followed";
+    EXPECT_FALSE(hud->HasLateFrameWork());
+    hud->SetTarget(0);
+    EXPECT_TRUE(hud->HasLateFrameWork());
+    fx.Step();
+    ASSERT_FALSE(hud->HasLateFrameWork());
+    // A table that moves while the display rests brings it back that frame.
+    Place(0, {0.5f, 0.0f, 0.0f});
+    fx.Step();
+    EXPECT_TRUE(near(placement.WorldPosition(), at({0.5f, 0.0f, 0.0f})));
 }
 
 TEST_F(GameHUDTest, LevelUpAndFightEffectWordsFloatAsSingleSprites) {
@@ -495,7 +507,7 @@ TEST_F(GameHUDTest, ASpriteNumberStandsAtItsPositionRaisedByTheHeight) {
     mgr->AddSpriteNumber(13, "player_vs_critical", "player_vs_monster", 42, 0.0f, true, {1.0f, 2.0f, 3.0f}, 0.5f);
     UIHUDEffect* hud = mgr->FindHUD(13);
     ASSERT_TRUE(hud);
-    EXPECT_FALSE(hud->m_bUsePlayerPos);
+    EXPECT_FALSE(hud->Follows());
     EXPECT_EQ(hud->Node()->Layer(), GameHUDMgr::eLayer_UITIPS);
     EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), stage::Vector3(1.0f, 2.5f, 3.0f));
     EXPECT_EQ(SpritesOf(Only(13)), (Names{"player_vs_critical", "player_vs_monster4", "player_vs_monster2"}));
@@ -543,7 +555,7 @@ TEST_F(GameHUDTest, TextsGoToTheFloatingTextObjectBoundToTheCreature) {
     mgr->AddTextHUD(11, 0, "+7", stage::Colour::Green());
     EXPECT_EQ(texts[0].m_uCreatureID, 11u);
     EXPECT_EQ(texts[0].m_HUDText->Node()->Name(), "11");
-    EXPECT_EQ(texts[0].m_Effect->m_targetID, 11u);
+    EXPECT_EQ(texts[0].m_Effect->TargetID(), 11u);
     EXPECT_EQ(texts[0].m_HUDText->EntryCount(), 4u);
     EXPECT_EQ(texts[1].m_uCreatureID, 12u);
     // Once every object is bound, another creature gets a new one.

@@ -1,5 +1,6 @@
 #include "Stage/scene/NodeTemplate.h"
 
+#include "Stage/scene/ComponentAttaches.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
@@ -90,6 +91,7 @@ std::shared_ptr<SceneNode> NodeTemplate::DeepCopy(const SceneNode& source, World
                 map.components[c.get()] = clone.get();
                 map.copies.push_back(clone.get());
                 node->components_.push_back(std::move(clone));
+                ComponentAttaches::Note();
             }
             for (const auto& ch : src.children_) {
                 if (ch->destroyed_) continue;

@@ -1,5 +1,6 @@
 #include "Stage/scene/SceneNode.h"
 
+#include "Stage/scene/ComponentAttaches.h"
 #include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/World.h"
 
@@ -219,6 +220,7 @@ NodeComponent* SceneNode::AttachComponent(std::shared_ptr<NodeComponent> compone
     component->node_ = this;
     NodeComponent* raw = component.get();
     components_.push_back(std::move(component));
+    ComponentAttaches::Note();
     if (world_) {
         world_->RegisterComponent(*raw);
         world_->RefreshComponent(*raw);

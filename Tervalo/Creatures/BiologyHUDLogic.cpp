@@ -172,7 +172,13 @@ void BiologyHUDLogic::UpdateHPInfo(float fRatio, std::int32_t nMax) {
 }
 
 void BiologyHUDLogic::ShowState(bool bShow) {
-    if (UISceneCreatureStateCtrl* state = m_BiologyUI.m_uiCreatureStateCtrl) state->SetShowState(bShow);
+    UISceneCreatureStateCtrl* state = m_BiologyUI.m_uiCreatureStateCtrl;
+    if (!state) return;
+    // A plate that keeps its state bar hidden (an NPC's) is checked again
+    // only when some plate's kept state changed.
+    const bool before = state->IsShowState();
+    state->SetShowState(bShow);
+    if (state->IsShowState() != before) ++s_writes;
 }
 
 bool BiologyHUDLogic::IsShowState() const {

@@ -3,13 +3,17 @@
 #include "Fight/CAttTargetDamResult.h"
 #include "Fight/CCharAttr.h"
 #include "Fight/CFormularData.h"
+#include "HaldenEngine/Animation/AnimationAction.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/EntityManager.h"
+#include "Stage/anim/ClipPlayer.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/scene/ComponentAttaches.h"
+#include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -207,7 +211,33 @@ DynamicEntity* Animated(const std::shared_ptr<DynamicEntity>& rev, const std::sh
 
 bool CBiology::SyncAction(const ActionPtr& action) {
     DynamicEntity* m = Animated(m_revEnt, m_ent);
-    return m && m->SyncAction(action);
+    if (!m) return false;
+    // An idle creature on a model without clips is offered its idle every
+    // frame: the refusal is known without asking the model again.
+    if (OfferRefusedAgain(*m, action)) return false;
+    if (m->SyncAction(action)) return true;
+    KeepRefusedOffer(*m, action);
+    return false;
+}
+
+bool CBiology::OfferRefusedAgain(const DynamicEntity& model, const ActionPtr& action) const {
+    const RefusedOffer& kept = m_refusedOffer;
+    if (kept.model != &model || kept.attached != stage::ComponentAttaches::Count() || kept.action != action.get()) {
+        return false;
+    }
+    if ((action ? static_cast<int>(action->eType) : -1) != kept.type) return false;
+    const stage::SceneNode* node = model.GetObject();
+    return node != nullptr && node->CreationIndex() == kept.node && !model.HasAnimator();
+}
+
+void CBiology::KeepRefusedOffer(const DynamicEntity& model, const ActionPtr& action) {
+    m_refusedOffer = {};
+    // With an animator or a clip player the answer depends on their states
+    // and clips, which no count here follows.
+    const stage::SceneNode* node = model.GetObject();
+    if (node == nullptr || model.HasAnimator() || node->GetComponent<stage::ClipPlayer>() != nullptr) return;
+    m_refusedOffer = {&model, node->CreationIndex(), stage::ComponentAttaches::Count(), action.get(),
+                      action ? static_cast<int>(action->eType) : -1};
 }
 
 bool CBiology::AttachAnimation(const std::string& strName) {

@@ -56,6 +56,7 @@ struct CSkillData;
 class CStatusControl;
 class CSkillInfoRow;
 class DynamicEntity;
+class CNpc;
 class EffectEntity;
 class Entity;
 class ObjectState;
@@ -621,8 +622,9 @@ public:
     // the creature's shown flags are as they were, the root and its parents
     // stand since `at` and no plate changed since `plateWrites`, the rest of
     // the pass would only repeat what the plate holds, and it is skipped.
-    // Perspective plates (turned and scaled each frame), fight plates, NPCs,
-    // drop items and a companion's plate are always worked out.
+    // An NPC's or a drop item's plate also keeps whether its name shows.
+    // Perspective plates (turned and scaled each frame), fight plates and a
+    // companion's plate are always worked out.
     struct PlateStands {
         const BiologyHUDLogic* plate = nullptr;  // null: nothing kept
         const stage::SceneNode* root = nullptr;
@@ -639,12 +641,32 @@ public:
         bool hidden = false;
         bool showHUD = false;
         bool hasMaster = false;
+        bool nameShown = false;        // an NPC's or a drop item's
+        const CNpc* npc = nullptr;     // this as an NPC, once cast
     } m_plateStands;
     bool PlateStandsStill(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
                           const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state);
     void KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
                          const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state, float fDepth,
-                         bool bHidden, bool bMaster);
+                         bool bHidden, bool bMaster, const CNpc* npc);
+    // Whether an NPC's or a drop item's plate shows its name.
+    bool PlateNameShown(const CNpc* npc) const;
+    // ---- kept by the plate check and the action offers between frames ----
+    // An action offer the model refused while it had neither a state
+    // animator nor a clip player: every model kind then refuses an offer of
+    // the same action (by its kind of play), so while the model, its object
+    // (by creation index) and the count of components attached anywhere
+    // stand, the offer is refused again without a scan of the components.
+    struct RefusedOffer {
+        const DynamicEntity* model = nullptr;  // null: nothing kept
+        std::uint64_t node = 0;
+        std::uint64_t attached = 0;
+        const AnimationAction* action = nullptr;
+        int type = -1;
+    } m_refusedOffer;
+    bool OfferRefusedAgain(const DynamicEntity& model, const ActionPtr& action) const;
+    void KeepRefusedOffer(const DynamicEntity& model, const ActionPtr& action);
+    // ---- end of the plate check's and the action offers' block ----
     bool m_bCheckMessage = false;
     // Components on the model's object: null once the model is gone.
     stage::ComponentRef<stage::ScriptMachine> m_StateFSM;

@@ -249,14 +249,15 @@ void CBiology::UpdatePlayerUIInfo() {
 
     const bool bHidden = fDepth < 0.0f || !m_bActive || IsDied() || m_bNeedHide;
     const bool bMaster = !bHidden && IsPlayer() && GamePlayerMgr::GetInstance().Master() != nullptr;
+    const CNpc* npc = nullptr;
     if (bHidden) {
         plate->SetNameVisible(false);
     } else if (bMaster) {
         // a player keeps what its own code shows
     } else if (IsDropItem() || IsNpc()) {
-        const auto* npc = dynamic_cast<const CNpc*>(this);
+        npc = dynamic_cast<const CNpc*>(this);
         plate->SetNameVisible(true);
-        plate->IsShowName(IsDropItem() || npc == nullptr || npc->IsShowName());
+        plate->IsShowName(PlateNameShown(npc));
         plate->ShowState(false);
     } else if (InExploration(state)) {
         plate->SetNameVisible(true);
@@ -268,14 +269,16 @@ void CBiology::UpdatePlayerUIInfo() {
     }
 
     UpdateCompanionPlate();
-    if (!bPerspective && state != GameState::eFight && !IsDropItem() && !IsNpc() && !m_GodNameModule) {
-        KeepPlateStands(*plate, *root, p, cams.main, cams.ui, state, fDepth, bHidden, bMaster);
+    if (!bPerspective && state != GameState::eFight && !m_GodNameModule) {
+        KeepPlateStands(*plate, *root, p, cams.main, cams.ui, state, fDepth, bHidden, bMaster, npc);
     }
 }
 
+bool CBiology::PlateNameShown(const CNpc* npc) const { return IsDropItem() || npc == nullptr || npc->IsShowName(); }
+
 void CBiology::KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
                                const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state,
-                               float fDepth, bool bHidden, bool bMaster) {
+                               float fDepth, bool bHidden, bool bMaster, const CNpc* npc) {
     m_plateStands = {&plate,
                      &root,
                      root.CreationIndex(),
@@ -290,7 +293,9 @@ void CBiology::KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneN
                      state,
                      bHidden,
                      m_bShowHUD,
-                     bMaster};
+                     bMaster,
+                     (IsDropItem() || IsNpc()) && PlateNameShown(npc),
+                     npc};
 }
 
 // Reads what the rest of the pass reads, in its order where a read can act
@@ -310,7 +315,9 @@ bool CBiology::PlateStandsStill(const BiologyHUDLogic& plate, const stage::Scene
     const bool bHidden = kept.depth < 0.0f || !m_bActive || IsDied() || m_bNeedHide;
     if (bHidden != kept.hidden) return false;
     const bool bMaster = !bHidden && IsPlayer() && GamePlayerMgr::GetInstance().Master() != nullptr;
-    return bMaster == kept.hasMaster && m_bShowHUD == kept.showHUD;
+    if (bMaster != kept.hasMaster || m_bShowHUD != kept.showHUD) return false;
+    // A shown NPC's name follows its row and its hidden map's entry.
+    return bHidden || bMaster || !(IsDropItem() || IsNpc()) || PlateNameShown(kept.npc) == kept.nameShown;
 }
 
 void CBiology::UpdateCompanionPlate() {

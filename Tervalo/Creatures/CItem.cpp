@@ -170,7 +170,11 @@ void CItem::Update(float fTime, float fDeltaTime) {
 
     const std::shared_ptr<CBiology> role = MainRole();
     if (!m_bSend && m_protect_time <= 0.0f) {
-        if (role && !role->IsDied() && GameDropItemMgr::GetInstance().CheckPickItem(GetUid())) m_bSend = true;
+        if (role && !role->IsDied() && GameDropItemMgr::GetInstance().CheckPickItem(GetUid())) {
+            m_bSend = true;
+            // What the pick set off may have moved a camera the plate pass kept.
+            CBiology::PlatePass::Forget();
+        }
     } else if (role && !role->IsDied()) {
         CheckInValid();
     }

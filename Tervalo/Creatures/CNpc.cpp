@@ -357,6 +357,8 @@ void CNpc::CheckDialogItemShow() {
     }
     if (m_bCheckMessage) return;
     m_bCheckMessage = true;
+    // What the talk starts may move or change the cameras a plate pass kept.
+    CBiology::PlatePass::Forget();
     GameNpcMgr::GetInstance().TryTalkWithNpc(shared_from_this());
 }
 
@@ -393,6 +395,7 @@ void CNpc::CheckTransport() {
     m_bMessage = true;
     const std::shared_ptr<CBiology> role = MainRole();
     if (auto* main = dynamic_cast<CMainRole*>(role.get())) main->m_bColliderStopMove = true;
+    CBiology::PlatePass::Forget();
     ShowTransportPrompt();
 }
 

@@ -91,9 +91,13 @@ void GameItemMgr::Update(float fTime, float fDeltaTime) {
         m_bWalkStale = false;
     }
     m_bWalking = true;
-    for (const ItemPtr& item : m_walk) {
-        item->Update(fTime, fDeltaTime);
-        if (item->Killed()) bekills.push_back(item);
+    {
+        // The plates look the cameras up once for the walk; a pick forgets them.
+        const CBiology::PlatePass plates;
+        for (const ItemPtr& item : m_walk) {
+            item->Update(fTime, fDeltaTime);
+            if (item->Killed()) bekills.push_back(item);
+        }
     }
     m_bWalking = false;
     if (m_bWalkStale) m_walk.clear();

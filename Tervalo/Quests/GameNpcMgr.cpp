@@ -251,9 +251,14 @@ void GameNpcMgr::Update(float fTime, float fElsp) {
         m_bPassStale = false;
     }
     m_bWalking = true;
-    for (const std::shared_ptr<CNpc>& npc : beUpdates) {
-        if (npc->GetEntity() && npc->IsBiologyNotified()) npc->Update(fTime, fElsp);
-        if (npc->Killed()) beKills.push_back(npc);
+    {
+        // The plates look the cameras up once for the walk, as the monsters'
+        // do; an NPC that starts a talk or a transport forgets them.
+        const CBiology::PlatePass plates;
+        for (const std::shared_ptr<CNpc>& npc : beUpdates) {
+            if (npc->GetEntity() && npc->IsBiologyNotified()) npc->Update(fTime, fElsp);
+            if (npc->Killed()) beKills.push_back(npc);
+        }
     }
     m_bWalking = false;
     if (m_bPassStale) beUpdates.clear();

@@ -3,6 +3,8 @@
 
 #include "StatesTestSupport.h"
 
+#include <functional>
+
 #include "HaldenEngine/Animation/AnimationClipManager.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneManager.h"
@@ -94,6 +96,39 @@ TEST_F(CalmStatesTest, IdleWithoutAModelWaitsForTheModel) {
     for (int i = 0; i < 3; ++i) Pass(free, 0.1f * static_cast<float>(i));
     EXPECT_EQ(Current(free), StateID_Idle);
     EXPECT_EQ(free->offered.size(), 3u) << "a sync that needs no model is offered until it takes";
+}
+
+// On a model with neither an animator nor clips every idle offer is
+// refused; the refusal is kept, and what could make the model take it (a
+// clip player attached to its object, another model) is seen in the very
+// pass it comes.
+TEST_F(CalmStatesTest, ARefusedIdleOfferIsTakenInThePassTheModelCanPlayIt) {
+    DynModel(62, "[]");
+    const std::function<void(StateCreature&)> changes[] = {
+        [](StateCreature& c) {
+            auto* clips = c.m_ent->GetObject()->AddComponent<stage::ClipPlayer>();
+            clips->AddClip(stage::ClipInfo{"stand", 1.0f, false, {}, {}, {}}, "stand");
+        },
+        [this](StateCreature& c) { c.m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 0.0f})); },
+    };
+    std::uint64_t id = 30;
+    for (const auto& change : changes) {
+        auto c = Spawn(++id, tEntity_Class_Monster, false);
+        c->m_ent = Shared(DynamicEntityTest::Make(62, {0.0f, 0.0f, 0.0f}));
+        for (int i = 0; i < 3; ++i) Pass(c, 0.1f * static_cast<float>(i));
+        EXPECT_EQ(c->offered.size(), 3u) << id << ": refused, offered again each pass";
+        EXPECT_NE(c->CurState()->m_aimStateID, StateID_Auto) << id;
+        change(*c);
+        Pass(c, 0.3f);
+        EXPECT_EQ(c->offered.size(), 4u) << id;
+        Pass(c, 0.4f);
+        EXPECT_EQ(c->offered.size(), 4u) << id << ": taken in the pass the change came";
+        if (auto* clips = c->m_ent->GetObject()->GetComponent<stage::ClipPlayer>()) {
+            EXPECT_TRUE(clips->IsPlaying("stand")) << id;
+        } else {
+            EXPECT_EQ(Played(c), GlobleConfig::GetActionParam("stand")) << id;
+        }
+    }
 }
 
 TEST_F(CalmStatesTest, StandAimsAtIdleAfterItsRandomInterval) {

@@ -9,6 +9,8 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "TervaloUtil/Tables/CNpcPair.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
@@ -277,6 +279,32 @@ TEST_F(PlateTest, AStandingPlateSkipsItsPassUntilAnInputMoves) {
         EXPECT_EQ(Shown(c), ch.shown) << ch.what;
     }
     EXPECT_EQ(c->m_plateStands.plate, nullptr) << "a fight plate is always worked out";
+}
+
+// An NPC's plate stands as a monster's does, and its name follows the NPC
+// in the pass after the NPC changed whether it shows it.
+TEST_F(PlateTest, AnNpcPlateStandsUntilItsNameShouldChange) {
+    Camera("GameMainUICamera", true, 2.0f);
+    auto npc = std::make_shared<Placed<CNpc>>(61, false);
+    npc->at = {10.0f, 4.0f, 0.0f};
+    npc->m_pNpc = std::make_shared<CNpcPair>();  // a row that hides the name
+    GivePlate(npc, 161);
+    npc->UpdatePlayerUIInfo();
+    npc->UpdatePlayerUIInfo();
+    ASSERT_EQ(npc->m_plateStands.plate, npc->m_NameModule.get()) << "a standing NPC plate is kept";
+    EXPECT_TRUE(Shown(npc));
+    for (const std::int32_t entry : {7, 0}) {
+        std::uint64_t writes = BiologyHUDLogic::Writes();
+        npc->UpdatePlayerUIInfo();
+        EXPECT_EQ(BiologyHUDLogic::Writes(), writes) << entry << ": nothing changed, nothing written";
+        npc->HideMapEnterID(entry);
+        npc->UpdatePlayerUIInfo();
+        EXPECT_EQ(BiologyHUDLogic::Writes(), writes + 1) << entry << ": the name shown or hidden again";
+        writes = BiologyHUDLogic::Writes();
+        npc->UpdatePlayerUIInfo();
+        EXPECT_EQ(BiologyHUDLogic::Writes(), writes) << entry << ": then kept";
+        EXPECT_TRUE(Shown(npc)) << entry;
+    }
 }
 
 TEST_F(PlateTest, TheMainRolePlacesItsPlateOnce) {

@@ -171,22 +171,23 @@ private:
     // Cameras are scene components: only the main thread converts.
     struct View {
         static constexpr std::size_t kMaxDepth = 8;  // a deeper camera is taken at every use
-        // What it was taken from.
+        // What it was taken from, what a check that finds it current reads
+        // first side by side.
         bool taken = false;
-        std::uint64_t serial = 0;  // of this taking, from one count for all cameras
-        const SceneNode* node = nullptr;
-        std::size_t depth = 0;
-        std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxDepth> chain{};
-        Projection settings;
-        float aspectSetting = 0.0f;
-        Rect viewport;
         int width = 0;
         int height = 0;
+        const SceneNode* node = nullptr;
         // The settings serial and the count of all placements' changes when
         // it was last found current: while both stand, nothing it came from
         // can have moved, and the chain is not walked.
         std::uint64_t settingsAt = 0;
         std::uint64_t placementsAt = 0;
+        std::uint64_t serial = 0;  // of this taking, from one count for all cameras
+        std::size_t depth = 0;
+        std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxDepth> chain{};
+        Projection settings;
+        float aspectSetting = 0.0f;
+        Rect viewport;
         // What it holds.
         glm::dvec3 position{0.0};
         glm::dquat rotation{1.0, 0.0, 0.0, 0.0};
@@ -219,8 +220,9 @@ private:
     std::shared_ptr<RenderTarget> target_;
     std::int64_t renders_ = 0;
     RenderStep* step_ = nullptr;  // where it is registered while live
-    mutable View view_;           // not copied: a copy takes its own
+    // Before the view, beside the fields a check of the view reads first.
     std::uint64_t settingsSerial_ = NextSettingsSerial();  // not copied
+    mutable View view_;                                    // not copied: a copy takes its own
 };
 
 }  // namespace stage

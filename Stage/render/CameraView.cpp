@@ -4,6 +4,7 @@
 #include "Stage/render/NamedSetting.h"
 #include "Stage/render/RenderStep.h"
 #include "Stage/render/RenderTarget.h"
+#include "Stage/scene/Placement.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
@@ -98,11 +99,6 @@ void CameraView::ReadSettings(const SettingsReader& s) {
     settingsSerial_ = NextSettingsSerial();
 }
 
-std::uint64_t CameraView::NextSettingsSerial() {
-    static std::uint64_t serials = 0;
-    return ++serials;
-}
-
 void CameraView::SetTarget(std::shared_ptr<RenderTarget> target) {
     if (target == target_) return;
     target_ = std::move(target);
@@ -179,20 +175,26 @@ Projection CameraView::GetProjection() const {
 }
 
 bool CameraView::ViewIsCurrent(int width, int height) const {
-    const View& v = view_;
-    if (!v.taken || v.node != Node() || v.width != width || v.height != height || !(v.settings == projection_) ||
-        v.aspectSetting != aspect_ || !(v.viewport == viewport_)) {
-        return false;
-    }
+    View& v = view_;
+    if (!v.taken || v.node != Node() || v.width != width || v.height != height) return false;
+    // A placement put under another parent, or changed, moves the count.
+    const std::uint64_t placements = Placement::ChangeCount();
+    if (v.settingsAt == settingsSerial_ && v.placementsAt == placements) return true;
+    if (!(v.settings == projection_) || v.aspectSetting != aspect_ || !(v.viewport == viewport_)) return false;
     std::size_t i = 0;
     for (const SceneNode* n = v.node; n != nullptr; n = n->Parent(), ++i) {
         if (i == v.depth || v.chain[i] != std::pair(n->CreationIndex(), n->GetPlacement().Changes())) return false;
     }
-    return i == v.depth;
+    if (i != v.depth) return false;
+    v.settingsAt = settingsSerial_;
+    v.placementsAt = placements;
+    return true;
 }
 
 void CameraView::TakeView(int width, int height) const {
     View& v = view_;
+    v.settingsAt = settingsSerial_;
+    v.placementsAt = Placement::ChangeCount();
     v.node = Node();
     v.width = width;
     v.height = height;
@@ -363,6 +365,7 @@ std::uint64_t CameraView::AddBeforeCullListener(CullListener listener) {
     auto& l = CullListeners();
     const std::uint64_t id = l.next++;
     (l.notifying > 0 ? l.waiting : l.list).push_back({id, std::move(listener)});
+    cullListeners_ = l.list.size() + l.waiting.size();
     return id;
 }
 
@@ -370,9 +373,11 @@ void CameraView::RemoveBeforeCullListener(std::uint64_t id) {
     auto& l = CullListeners();
     std::erase_if(l.waiting, [id](const auto& e) { return e.id == id; });
     auto it = std::find_if(l.list.begin(), l.list.end(), [id](const auto& e) { return e.id == id; });
-    if (it == l.list.end()) return;
-    if (l.notifying > 0) it->removed = true;
-    else l.list.erase(it);
+    if (it != l.list.end()) {
+        if (l.notifying > 0) it->removed = true;
+        else l.list.erase(it);
+    }
+    cullListeners_ = l.list.size() + l.waiting.size();
 }
 
 void CameraView::NotifyBeforeCull(CameraView& camera) {
@@ -390,8 +395,12 @@ void CameraView::NotifyBeforeCull(CameraView& camera) {
     std::erase_if(l.list, [](const auto& e) { return e.removed; });
     for (auto& e : l.waiting) l.list.push_back(std::move(e));
     l.waiting.clear();
+    cullListeners_ = l.list.size();
 }
 
-void CameraView::ResetListeners() { CullListeners() = Listeners{}; }
+void CameraView::ResetListeners() {
+    CullListeners() = Listeners{};
+    cullListeners_ = 0;
+}
 
 }  // namespace stage

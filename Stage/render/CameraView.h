@@ -127,6 +127,10 @@ public:
     // copy or another camera at the same address never shows an old number.
     // The size of the screen or target is not a setting: PixelRect reads it.
     std::uint64_t SettingsSerial() const { return settingsSerial_; }
+    // The number of the last settings serial drawn: it stands while no
+    // camera's setting changed and no camera was made, so one read tells a
+    // frame that every camera's settings stand.
+    static std::uint64_t SettingsCount() { return settingsCount_; }
 
     // Renders this camera now, outside the frame's order.
     void Render();
@@ -141,7 +145,19 @@ public:
     static std::uint64_t AddBeforeCullListener(CullListener listener);
     static void RemoveBeforeCullListener(std::uint64_t id);
     static void NotifyBeforeCull(CameraView& camera);
+    // Listeners added and not yet settled away, those waiting included.
+    static std::size_t BeforeCullListenerCount() { return cullListeners_; }
     static void ResetListeners();
+
+protected:
+    // Writes a setting and moves the serial only when the value changes, by
+    // its bits (a NaN written again stands, -0 after 0 does not).
+    template <class T>
+    void Store(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        settingsSerial_ = NextSettingsSerial();
+    }
 
 private:
     friend class RenderStep;
@@ -155,17 +171,23 @@ private:
     // Cameras are scene components: only the main thread converts.
     struct View {
         static constexpr std::size_t kMaxDepth = 8;  // a deeper camera is taken at every use
-        // What it was taken from.
+        // What it was taken from, what a check that finds it current reads
+        // first side by side.
         bool taken = false;
-        std::uint64_t serial = 0;  // of this taking, from one count for all cameras
+        int width = 0;
+        int height = 0;
         const SceneNode* node = nullptr;
+        // The settings serial and the count of all placements' changes when
+        // it was last found current: while both stand, nothing it came from
+        // can have moved, and the chain is not walked.
+        std::uint64_t settingsAt = 0;
+        std::uint64_t placementsAt = 0;
+        std::uint64_t serial = 0;  // of this taking, from one count for all cameras
         std::size_t depth = 0;
         std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxDepth> chain{};
         Projection settings;
         float aspectSetting = 0.0f;
         Rect viewport;
-        int width = 0;
-        int height = 0;
         // What it holds.
         glm::dvec3 position{0.0};
         glm::dquat rotation{1.0, 0.0, 0.0, 0.0};
@@ -181,15 +203,9 @@ private:
         Ray RayThrough(const Vector3& viewport) const;
     };
     const View& CurrentView() const;
-    static std::uint64_t NextSettingsSerial();
-    // Writes a setting and moves the serial only when the value changes, by
-    // its bits (a NaN written again stands, -0 after 0 does not).
-    template <class T>
-    void Store(T& field, const T& value) {
-        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
-        field = value;
-        settingsSerial_ = NextSettingsSerial();
-    }
+    static std::uint64_t NextSettingsSerial() { return ++settingsCount_; }
+    static inline std::uint64_t settingsCount_ = 0;
+    static inline std::size_t cullListeners_ = 0;  // kept by every change of the listeners
     static Frustum FrustumOf(const Projection& p, const glm::dvec3& position, const glm::dquat& rotation);
     bool ViewIsCurrent(int width, int height) const;
     void TakeView(int width, int height) const;
@@ -204,8 +220,9 @@ private:
     std::shared_ptr<RenderTarget> target_;
     std::int64_t renders_ = 0;
     RenderStep* step_ = nullptr;  // where it is registered while live
-    mutable View view_;           // not copied: a copy takes its own
+    // Before the view, beside the fields a check of the view reads first.
     std::uint64_t settingsSerial_ = NextSettingsSerial();  // not copied
+    mutable View view_;                                    // not copied: a copy takes its own
 };
 
 }  // namespace stage

@@ -5,6 +5,7 @@
 namespace stage {
 
 bool ImmediateDraw::Room() {
+    busy_ = true;
     if (meshes_.size() + lines_.size() < kMaxPending) return true;
     if (!warned_) spdlog::warn("ImmediateDraw: more than {} draws without a rendered frame; dropped", kMaxPending);
     warned_ = true;
@@ -21,14 +22,13 @@ void ImmediateDraw::DrawLine(const Vector3& from, const Vector3& to, const Colou
     lines_.push_back({from, to, colour, duration});
 }
 
-void ImmediateDraw::EndFrame() {
-    // A frame that drew nothing after one that drew nothing leaves all as it is.
-    if (meshes_.empty() && lines_.empty() && drawnMeshes_.empty() && drawnLines_.empty() && !warned_) return;
+void ImmediateDraw::CloseFrame() {
     drawnMeshes_.swap(meshes_);
     drawnLines_.swap(lines_);
     meshes_.clear();
     lines_.clear();
     warned_ = false;
+    busy_ = !drawnMeshes_.empty() || !drawnLines_.empty();
 }
 
 }  // namespace stage

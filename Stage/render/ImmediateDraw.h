@@ -44,7 +44,11 @@ public:
 
     void DrawMesh(MeshDraw draw);
     void DrawLine(const Vector3& from, const Vector3& to, const Colour& colour = Colour::White(), float duration = 0.0f);
-    void EndFrame();
+    // A frame that drew nothing after one that drew nothing leaves all as
+    // it is, on one read.
+    void EndFrame() {
+        if (busy_) CloseFrame();
+    }
 
     const std::vector<MeshDraw>& PendingMeshes() const { return meshes_; }
     const std::vector<MeshDraw>& DrawnMeshes() const { return drawnMeshes_; }
@@ -53,7 +57,11 @@ public:
 
 private:
     bool Room();
+    void CloseFrame();
 
+    // Something is pending, drawn or warned of: set by every draw and
+    // warning, and kept by a close that leaves a drawn list.
+    bool busy_ = false;
     std::vector<MeshDraw> meshes_;
     std::vector<Line> lines_;
     std::vector<MeshDraw> drawnMeshes_;

@@ -66,13 +66,74 @@ void RenderStep::Render() {
         ~Guard() { flag = false; }
     } guard{rendering_};
     rendering_ = true;
-    frameOrder_ = CamerasByDepth();
-    // Cameras that went away during the frame stay in memory until the
-    // frame's end; a camera no longer live is skipped.
-    for (CameraView* c : frameOrder_) {
-        if (c->IsLive()) RenderCamera(*c);
+    const StillKey key = StillKeyNow();
+    if (stillTaken_ && key == still_) {
+        RenderStillFrame();
+    } else {
+        stillTaken_ = false;
+        frameOrder_ = CamerasByDepth();
+        // Cameras that went away during the frame stay in memory until the
+        // frame's end; a camera no longer live is skipped.
+        for (CameraView* c : frameOrder_) {
+            if (c->IsLive()) RenderCamera(*c);
+        }
+        TakeStillFrame(key);
     }
     ImmediateDraw::GetInstance().EndFrame();
+}
+
+RenderStep::StillKey RenderStep::StillKeyNow() const {
+    const ScreenInfo& screen = ScreenInfo::GetInstance();
+    return {cameras_.Version(),          renderers_.Version(),           world_.TreeVersion(),
+            Placement::ChangeCount(),    SceneNode::LayerChanges(),      GeometryBuffer::BoundsChanges(),
+            CameraView::SettingsCount(), CameraView::BeforeCullListenerCount(), screen.Width(),
+            screen.Height()};
+}
+
+void RenderStep::TakeStillFrame(const StillKey& key) {
+    stillCameras_.clear();
+    if (key.listeners != 0 || !(StillKeyNow() == key)) return;
+    for (CameraView* c : frameOrder_) {
+        if (!c->IsLive() || !c->Node()) return;
+        const CameraHooks& hooks = HooksOf(*c);
+        if (hooks.beforeCull || hooks.afterRender || hooks.effects) return;
+        KeptVisibility& kept = KeptVisibilityOf(*c);
+        // Its view kept (a camera too deep under its parents takes a new
+        // one at every use) and its cull made on what the frame reads.
+        if (!kept.taken || kept.busy || !c->view_.taken || kept.view != c->view_.serial || kept.tree != key.tree ||
+            kept.list != key.renderers || kept.layers != key.layers || kept.bounds != key.bounds) {
+            return;
+        }
+        stillCameras_.push_back({c, &kept, !kept.seen.empty()});
+    }
+    still_ = key;
+    stillTaken_ = true;
+}
+
+void RenderStep::RenderStillFrame() {
+    // A camera's steps 1 and 2 found no hook and its cull standing: what is
+    // left of them is the kept cull's draws.
+    ++stillFrames_;
+    std::size_t i = 0;
+    while (i < stillCameras_.size() && stillTaken_) {
+        const StillCamera& still = stillCameras_[i++];
+        CameraView& camera = *still.camera;
+        if (!still.draws) {
+            // Nothing runs that could change what the frame reads.
+            if (camera.Target()) ClearTarget(camera);
+            ++camera.renders_;
+            continue;
+        }
+        ReplayVisibility(camera, *still.kept);
+        FinishCamera(camera, CameraHooks{&camera, 0, still_.tree});
+        // A cull anywhere drops the kept frame (a draw may have rendered
+        // another camera); read the kept cull only while it stands.
+        if (stillTaken_ && !(StillKeyNow() == still_ && still.kept->taken)) stillTaken_ = false;
+    }
+    for (; i < stillCameras_.size(); ++i) {
+        CameraView* c = stillCameras_[i].camera;
+        if (c->IsLive()) RenderCamera(*c);
+    }
 }
 
 namespace {
@@ -128,12 +189,16 @@ void RenderStep::RenderCamera(CameraView& camera) {
         world_.CallOnNode(*node, "OnBeforeCull", [](NodeComponent& c) { c.OnBeforeCull(); });
     }
     Visibility(camera);
+    FinishCamera(camera, hooks);
+}
+
+void RenderStep::FinishCamera(CameraView& camera, CameraHooks hooks) {
     ClearTarget(camera);
     if (hooks.tree != world_.TreeVersion()) hooks = HooksOf(camera);
     if (hooks.effects) PostEffects(camera);
     if (hooks.tree != world_.TreeVersion()) hooks = HooksOf(camera);
     if (hooks.afterRender) {
-        world_.CallOnNode(*node, "OnAfterRender", [](NodeComponent& c) { c.OnAfterRender(); });
+        world_.CallOnNode(*camera.Node(), "OnAfterRender", [](NodeComponent& c) { c.OnAfterRender(); });
     }
     ++camera.renders_;
 }
@@ -203,6 +268,7 @@ bool RenderStep::Cull(CameraView& camera, std::optional<Frustum>& frustum, Surfa
 }
 
 void RenderStep::Visibility(CameraView& camera) {
+    stillTaken_ = false;
     RefreshListening();
     KeptVisibility& kept = KeptVisibilityOf(camera);
     const bool keep = !kept.busy;
@@ -259,8 +325,9 @@ void RenderStep::Visibility(CameraView& camera) {
 
 void RenderStep::ReplayVisibility(CameraView& camera, KeptVisibility& kept) {
     kept.busy = true;
-    // The kept frustum is the camera's as it stands: its view is the kept one.
-    std::optional<Frustum> frustum = kept.frustum;
+    // The kept frustum is the camera's as it stands (its view is the kept
+    // one), copied only for a cull after a change.
+    std::optional<Frustum> frustum;
     const std::uint64_t at = Placement::ChangeCount();
     bool replaying = true;
     renderers_.WalkPicked(
@@ -273,6 +340,7 @@ void RenderStep::ReplayVisibility(CameraView& camera, KeptVisibility& kept) {
         },
         [&](SurfaceRenderer& r) {
             if (!replaying) {
+                if (!frustum) frustum = kept.frustum;
                 Cull(camera, frustum, r, nullptr);
                 return;
             }

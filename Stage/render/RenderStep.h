@@ -25,6 +25,13 @@
 // seen last time, in the same order, and culls nothing. A hook that changes
 // any of these is seen before the next renderer, which is culled afresh
 // from there on, as the walk above.
+// A frame in which nothing any camera reads moved (the camera and renderer
+// lists, the tree, every placement, layer, bounds and camera setting, the
+// screen's size), after one that ran whole on the same and left every cull
+// kept, with no before-cull listener and no camera node with a hook or
+// effect, is the last one again: each camera's kept draws replayed in
+// order, its target cleared, and nothing looked up. A change made by one
+// of those draws sends the cameras after it the whole way.
 
 #include "Stage/render/Frustum.h"
 #include "Stage/render/RegistrationList.h"
@@ -67,6 +74,8 @@ public:
     // The renderers a camera's visibility visits: those whose node has an
     // about-to-draw hook (for tests and benchmarks).
     std::size_t ListeningRendererCount();
+    // Frames that were the last one again (for tests and benchmarks).
+    std::uint64_t StillFrames() const { return stillFrames_; }
 
 private:
     // Which hooks a camera's node has, as of a tree version.
@@ -110,6 +119,29 @@ private:
     // given, takes what the cull read.
     bool Cull(CameraView& camera, std::optional<Frustum>& frustum, SurfaceRenderer& r, KeptVisibility::Read* read);
     void ReplayVisibility(CameraView& camera, KeptVisibility& kept);
+    // Steps 3 to 5 of one camera, with the hooks as its steps 1 and 2 found them.
+    void FinishCamera(CameraView& camera, CameraHooks hooks);
+    // What a still frame reads, and the cameras it renders in their order.
+    struct StillKey {
+        std::uint64_t cameras = 0, renderers = 0, tree = 0;    // the lists' and the tree's versions
+        std::uint64_t placements = 0, layers = 0, bounds = 0;  // the counts of all their changes
+        std::uint64_t settings = 0;                             // CameraView::SettingsCount
+        std::size_t listeners = 0;                              // before-cull listeners
+        int width = 0, height = 0;                              // the screen's
+        bool operator==(const StillKey&) const = default;
+    };
+    struct StillCamera {
+        CameraView* camera = nullptr;
+        KeptVisibility* kept = nullptr;
+        bool draws = false;  // its kept cull saw a renderer
+    };
+    StillKey StillKeyNow() const;
+    // After a whole frame that began on `key`: keeps it as the still frame
+    // when nothing moved while it ran and every camera can be replayed.
+    void TakeStillFrame(const StillKey& key);
+    // Renders the kept frame; a camera whose replay changed what the frame
+    // reads, or another's kept cull, sends the rest the whole way.
+    void RenderStillFrame();
     void RefreshListening();
     void Visibility(CameraView& camera);
     void ClearTarget(CameraView& camera);
@@ -141,6 +173,11 @@ private:
     std::uint64_t listeningList_ = 0;
     bool listeningTaken_ = false;
     bool rendering_ = false;
+    // Dropped by every cull outside a still frame's replay.
+    bool stillTaken_ = false;
+    StillKey still_;
+    std::vector<StillCamera> stillCameras_;
+    std::uint64_t stillFrames_ = 0;
 };
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include "Stage/ui/PointerRouter.h"
 
+#include "Stage/input/ScreenInfo.h"
 #include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -219,7 +220,7 @@ PointerRouter* PointerRouter::ForWorld(const World* world) {
 void PointerRouter::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
-    handler_ = loop.AddHandler(FramePhase::Frame, [this] { Update(); }, -50, "ui pointer");
+    handler_ = loop.AddMember<&PointerRouter::Update>(FramePhase::Frame, *this, -50, "ui pointer");
 }
 
 void PointerRouter::Detach() {
@@ -307,12 +308,29 @@ const std::vector<UiCamera*>& PointerRouter::Cameras() const {
 // moved, the last cast's hits are what a new one would find.
 bool PointerRouter::HitsStand(const Vector2& screen) const {
     World& world = GetWorld();
+    const bool kept = reuseHits && hitsValid_ && std::memcmp(&hitsScreen_, &screen, sizeof screen) == 0;
+    if (kept && standKeyed_ && standKey_ == StandKeyOf(world)) return true;
+    standKeyed_ = false;
     Cameras();
-    bool same = reuseHits && hitsValid_ && hitsWorld_ == &world && hitsTreeVersion_ == CandidatesVersion(world) &&
-                hitsLayoutVersion_ == LayoutVersion::Current() &&
-                std::memcmp(&hitsScreen_, &screen, sizeof screen) == 0 && hitsCameras_.size() == cameras_.size();
+    bool same = kept && hitsWorld_ == &world && hitsTreeVersion_ == CandidatesVersion(world) &&
+                hitsLayoutVersion_ == LayoutVersion::Current() && hitsCameras_.size() == cameras_.size();
     for (std::size_t i = 0; same && i < cameras_.size(); ++i) same = SameState(hitsCameras_[i], StateOf(*cameras_[i]));
+    if (same) {
+        standKey_ = StandKeyOf(world);
+        standKeyed_ = true;
+    }
     return same;
+}
+
+PointerRouter::StandKey PointerRouter::StandKeyOf(const World& world) {
+    const ScreenInfo& screen = ScreenInfo::GetInstance();
+    return {&world,
+            world.KindVersion(TreeKind::Camera),
+            CandidatesVersion(world),
+            LayoutVersion::Current(),
+            CameraView::SettingsCount(),
+            screen.Width(),
+            screen.Height()};
 }
 
 const std::vector<PointerRouter::Hit>& PointerRouter::HitsAt(const Vector2& screen) const {

@@ -231,6 +231,22 @@ private:
     mutable std::uint64_t hitsTreeVersion_ = 0;  // CandidatesVersion
     mutable std::uint64_t hitsLayoutVersion_ = 0;
     mutable std::vector<CameraState> hitsCameras_;
+    // What a check that found the hits standing read, by the counters its
+    // writers move: the UI cameras and the candidates (their kinds'
+    // versions), the layout, every camera's settings (CameraView::
+    // SettingsCount, the event settings included) and the screen's size,
+    // which with the cameras' fixed target sizes gives each pixel rectangle.
+    // While they stand, so do the hits, and no camera is looked at.
+    struct StandKey {
+        const World* world = nullptr;
+        std::uint64_t cameras = 0, candidates = 0;  // kind versions
+        std::uint64_t layout = 0, settings = 0;     // LayoutVersion, CameraView::SettingsCount
+        int width = 0, height = 0;                  // the screen's
+        bool operator==(const StandKey&) const = default;
+    };
+    static StandKey StandKeyOf(const World& world);
+    mutable bool standKeyed_ = false;
+    mutable StandKey standKey_;
     std::vector<std::pair<ObserverId, Observer>> observers_;
     ObserverId nextObserver_ = 0;
 };

@@ -27,11 +27,11 @@ public:
     void ReadSettings(const SettingsReader& s) override;
 
     std::uint32_t EventMask() const { return eventMask_; }
-    void SetEventMask(std::uint32_t m) { eventMask_ = m; }
+    void SetEventMask(std::uint32_t m) { Store(eventMask_, m); }
     // How far along its rays events reach; 0 or less: from the near to the
     // far clip plane.
     float EventRange() const { return eventRange_; }
-    void SetEventRange(float r) { eventRange_ = r; }
+    void SetEventRange(float r) { Store(eventRange_, r); }
     bool ReceivesEventsOn(int layer) const { return SeesLayer(layer) && (eventMask_ & (1u << layer)) != 0; }
 
     // World size of the view.

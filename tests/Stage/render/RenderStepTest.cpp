@@ -4,6 +4,7 @@
 
 #include "RenderTestSupport.h"
 
+#include "Stage/input/ScreenInfo.h"
 #include "Stage/render/GeometryBuffer.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/Material.h"
@@ -426,4 +427,120 @@ TEST(RenderStep, AKeptCullFollowsEveryInputItRead) {
         // The frame after draws the same: nothing moved since.
         EXPECT_EQ(k.Drawn(), c.drawn);
     }
+}
+
+namespace {
+// Two cameras without hooks of their own at the origin looking along +z,
+// "first" rendering before "second", and boxes logging their draws: one in
+// view with a draw hook, one behind, one near the right edge of a wide
+// screen.
+struct StillFrame {
+    rendertest::RenderRig rig;
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    CameraView* first = nullptr;
+    CameraView* second = nullptr;
+    SurfaceRenderer* behind = nullptr;
+    OnceInDraw* once = nullptr;  // on the box in view
+
+    StillFrame() {
+        World& w = rig.W();
+        ScreenInfo::GetInstance().SetSize(1280, 720);
+        first = w.CreateNode("first")->AddComponent<CameraView>();
+        second = w.CreateNode("second")->AddComponent<CameraView>();
+        second->SetDepth(1.0f);
+        once = Box(w, "seen", 0, {0, 0, 10}, log)->Node()->AddComponent<OnceInDraw>();
+        behind = Box(w, "behind", 0, {0, 0, -10}, log);
+        Box(w, "edge", 0, {7, 0, 10}, log);
+    }
+    RenderStep& Step() { return RenderStep::Of(rig.W()); }
+    Log Frame() {
+        log->clear();
+        rig.fx.Step();
+        Log seen;
+        for (const auto& line : *log) {
+            if (!line.ends_with(":late")) seen.push_back(line);
+        }
+        return seen;
+    }
+};
+}  // namespace
+
+// A frame on which nothing a camera reads moved is the last one again; a
+// change between frames, or made by a draw of the first camera, is seen in
+// that frame, by the rest of the first camera's walk and by the second.
+TEST(RenderStep, AStillFrameIsTheLastOneAgainAndSeesEveryChangeAtOnce) {
+    const Log both{"seen:draw@first", "edge:draw@first", "seen:draw@second", "edge:draw@second"};
+    struct Case {
+        const char* what;
+        std::function<void(StillFrame&)> change;
+        Log frame;  // the frame of the change
+        Log after;  // the one after
+    } cases[] = {
+        {"nothing", [](StillFrame&) {}, both, both},
+        {"a draw moves a later box into view",
+         [](StillFrame& s) { s.once->change = [&s] { s.behind->Node()->GetPlacement().SetLocalPosition({0, 0, 5}); }; },
+         {"seen:draw@first", "behind:draw@first", "edge:draw@first", "seen:draw@second", "behind:draw@second",
+          "edge:draw@second"},
+         {"seen:draw@first", "behind:draw@first", "edge:draw@first", "seen:draw@second", "behind:draw@second",
+          "edge:draw@second"}},
+        {"a draw changes the second camera's mask",
+         [](StillFrame& s) { s.once->change = [&s] { s.second->SetCullingMask(1u << 3); }; },
+         {"seen:draw@first", "edge:draw@first"}, {"seen:draw@first", "edge:draw@first"}},
+        {"a draw gives the second camera hooks",
+         [](StillFrame& s) {
+             s.once->change = [&s] { s.second->Node()->AddComponent<HookLog>(s.log, "second"); };
+         },
+         {"seen:draw@first", "edge:draw@first", "second:cull", "seen:draw@second", "edge:draw@second",
+          "second:after"},
+         {"seen:draw@first", "edge:draw@first", "second:cull", "seen:draw@second", "edge:draw@second",
+          "second:after"}},
+        {"a draw adds a before-cull listener",
+         [](StillFrame& s) {
+             s.once->change = [&s] {
+                 CameraView::AddBeforeCullListener([log = s.log](CameraView& c) { log->push_back("heard@" + c.Node()->Name()); });
+             };
+         },
+         {"seen:draw@first", "edge:draw@first", "heard@second", "seen:draw@second", "edge:draw@second"},
+         {"heard@first", "seen:draw@first", "edge:draw@first", "heard@second", "seen:draw@second",
+          "edge:draw@second"}},
+        {"the screen turns narrow", [](StillFrame&) { ScreenInfo::GetInstance().SetSize(720, 1280); },
+         {"seen:draw@first", "seen:draw@second"}, {"seen:draw@first", "seen:draw@second"}},
+        {"the first camera turns away",
+         [](StillFrame& s) { s.first->Node()->GetPlacement().SetLocalEulerAngles({0, 180, 0}); },
+         {"behind:draw@first", "seen:draw@second", "edge:draw@second"},
+         {"behind:draw@first", "seen:draw@second", "edge:draw@second"}},
+        {"the cameras swap their order", [](StillFrame& s) { s.first->SetDepth(2.0f); },
+         {"seen:draw@second", "edge:draw@second", "seen:draw@first", "edge:draw@first"},
+         {"seen:draw@second", "edge:draw@second", "seen:draw@first", "edge:draw@first"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraView::ResetListeners();
+        StillFrame s;
+        ASSERT_EQ(s.Frame(), both);
+        const std::uint64_t still = s.Step().StillFrames();
+        ASSERT_EQ(s.Frame(), both);
+        EXPECT_EQ(s.Step().StillFrames(), still + 1);
+        c.change(s);
+        EXPECT_EQ(s.Frame(), c.frame);
+        EXPECT_EQ(s.Frame(), c.after);
+        CameraView::ResetListeners();
+    }
+}
+
+// A still frame still counts each camera's render and clears its target.
+TEST(RenderStep, AStillFrameCountsRendersAndClearsTargets) {
+    StillFrame s;
+    auto target = std::make_shared<RenderTarget>(8, 8);
+    s.second->SetTarget(target);
+    s.second->SetClearMode(ClearMode::SolidColour);
+    s.Frame();
+    const std::uint64_t still = s.Step().StillFrames();
+    const std::int64_t renders = s.first->RenderCount();
+    const int clears = target->ClearCount();
+    for (int i = 0; i < 3; ++i) s.Frame();
+    EXPECT_EQ(s.Step().StillFrames(), still + 3);
+    EXPECT_EQ(s.first->RenderCount(), renders + 3);
+    EXPECT_EQ(s.second->RenderCount(), renders + 3);
+    EXPECT_EQ(target->ClearCount(), clears + 3);
 }

@@ -125,6 +125,27 @@ public:
 private:
     void AddElement(CMapPointElement element);
     std::vector<SBianLine> BorderSegments();
+    bool RoleMarkStands(std::uint64_t uId, float x, float z) const;
+
+    // What the role marker's last pass read, kept when a second pass with
+    // the same reads would change nothing: the role's place, the scene's
+    // bounds and the counts of every placement, layout and tree change (the
+    // marker, the picture, the scroll area, the expand button).
+    struct RoleMarkKept {
+        std::uint64_t uid = 0;
+        float x = 0.0f;
+        float z = 0.0f;
+        stage::Vector3 sceneSize{0.0f, 0.0f, 0.0f};
+        stage::Vector3 sceneMin{0.0f, 0.0f, 0.0f};
+        std::uint64_t placements = 0;
+        std::uint64_t layout = 0;
+        std::uint64_t tree = 0;
+        bool valid = false;
+    };
+    RoleMarkKept m_roleMark;
+    // The role the last re-centring followed through to the end (0 when it
+    // stopped early or updated scroll bars, whose content it does not keep).
+    std::uint64_t m_adjustedFor = 0;
 
     stage::ComponentRef<BigMinimapUI> m_BigMinimapUI;
     bool m_bFristShowMap = true;

@@ -3,6 +3,7 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -15,8 +16,6 @@
 #include "Utilites/Core/ResetRegistry.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/PixelImage.h"
-#include "Stage/scene/LayoutVersion.h"
-#include "Stage/scene/Placement.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/CheckToggle.h"
@@ -359,13 +358,26 @@ void BigMinimapLogic::InitBigMiniMapWeightInfo() {
     SetMinimapScale(IsShowBigMap());
 }
 
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 bool BigMinimapLogic::RoleMarkStands(std::uint64_t uId, float x, float z) const {
     const RoleMarkKept& k = m_roleMark;
+    if (!k.valid || m_bCanAdjuMainRolePos || k.uid != uId || !SameBits(k.x, x) || !SameBits(k.z, z)) return false;
+    if (k.tree != stage::World::GetInstance().TreeVersion()) return false;
     const CAdjustSceneInfo& scene = CAdjustSceneInfo::Current();
-    return k.valid && !m_bCanAdjuMainRolePos && k.uid == uId && k.x == x && k.z == z &&
-           k.placements == stage::Placement::ChangeCount() && k.layout == stage::LayoutVersion::Current() &&
-           k.tree == stage::World::GetInstance().TreeVersion() && k.sceneSize == scene.m_vecSceneSize &&
-           k.sceneMin == scene.m_vecSceneMin;
+    if (!SameBits(k.sceneSize, scene.m_vecSceneSize) || !SameBits(k.sceneMin, scene.m_vecSceneMin)) return false;
+    if (k.marker->GetPlacement().Changes() != k.markerChanges) return false;
+    if (k.scroll == nullptr) return true;
+    return k.scroll->GetPlacement().Changes() == k.scrollChanges &&
+           k.picture->GetPlacement().Changes() == k.pictureChanges && SameBits(k.panel->BaseClipRegion(), k.clip) &&
+           SameBits(k.panel->ClipOffset(), k.offset);
 }
 
 void BigMinimapLogic::UpdateMainRoleGameObject(std::uint64_t uId, float x, float, float z) {
@@ -379,29 +391,35 @@ void BigMinimapLogic::UpdateMainRoleGameObject(std::uint64_t uId, float x, float
     if (it == m_mapElement.end() || !marker) return;
     it->second.UpdatePos(x, z);
     SetLocalPosition(marker, stage::Vector3{it->second.m_fX, it->second.m_fY, 0.0f});
-    bool bKept = true;
+    stage::ScrollArea* scroll = nullptr;
     if (!IsShowBigMap() || m_bCanAdjuMainRolePos) {
         m_bCanAdjuMainRolePos = false;
         AdJustMainRolePos();
         // The re-centring follows the master: kept only when that is this role.
-        bKept = m_adjustedFor == uId;
+        if (m_adjustedFor != uId) return;
+        scroll = m_adjustedScroll;
     }
-    if (!bKept) return;
     // Taken after the pass: its own stores are in the counts, a later change is not.
     const CAdjustSceneInfo& scene = CAdjustSceneInfo::Current();
-    m_roleMark = {uId,
-                  x,
-                  z,
-                  scene.m_vecSceneSize,
-                  scene.m_vecSceneMin,
-                  stage::Placement::ChangeCount(),
-                  stage::LayoutVersion::Current(),
-                  stage::World::GetInstance().TreeVersion(),
-                  true};
+    RoleMarkKept& k = m_roleMark;
+    k = {uId, x, z, scene.m_vecSceneSize, scene.m_vecSceneMin, stage::World::GetInstance().TreeVersion(), marker,
+         marker->GetPlacement().Changes()};
+    if (scroll != nullptr) {
+        k.scroll = scroll->Node();
+        k.scrollChanges = k.scroll->GetPlacement().Changes();
+        k.picture = m_adjustedPicture;
+        k.pictureChanges = k.picture->GetPlacement().Changes();
+        k.panel = scroll->Panel();
+        k.clip = k.panel->BaseClipRegion();
+        k.offset = k.panel->ClipOffset();
+    }
+    k.valid = true;
 }
 
 void BigMinimapLogic::AdJustMainRolePos() {
     m_adjustedFor = 0;
+    m_adjustedScroll = nullptr;
+    m_adjustedPicture = nullptr;
     BigMinimapUI* ui = GetUI();
     if (!ui || !IsShow()) return;
     stage::ScrollArea* scroll = ui->GetScrollView_BigMinimapObject();
@@ -428,6 +446,8 @@ void BigMinimapLogic::AdJustMainRolePos() {
         return;
     }
     m_adjustedFor = role->GetUid();
+    m_adjustedScroll = scroll;
+    m_adjustedPicture = picture->Node();
 }
 
 void BigMinimapLogic::ProcessMapPoint(std::int64_t nID) {

@@ -602,6 +602,12 @@ TEST_F(MinimapTest, AStandingRolesMarkerPassComesBackForEachChangeItReads) {
     Panel()->SetClipOffset(stage::Vector2{1.0f, 1.0f});
     pass();
     EXPECT_EQ(Panel()->ClipOffset(), centred) << "a scrolled picture is centred again";
+    M("Sprite_BigMinimap")->GetPlacement().SetLocalScale(stage::Vector3{0.25f});
+    pass();
+    const stage::Vector2 rescaled = Panel()->ClipOffset();
+    EXPECT_NE(rescaled, centred) << "the picture's new scale is centred";
+    minimap->AdJustMainRolePos();
+    EXPECT_EQ(Panel()->ClipOffset(), rescaled);
     CAdjustSceneInfo::Current().m_vecSceneMin.x = 50.0f;
     pass();
     EXPECT_EQ(markerX(), 0.0f) << "new scene bounds place the marker afresh";

@@ -759,4 +759,12 @@ protected:
     // The companion's plate: over the companion model's head on the main
     // camera's screen, from the screen's centre.
     void UpdateCompanionPlate();
+
+    // ---- the frame's rare steps, kept out of line (see Update)
+private:
+    // A dead creature seen by its frame: the plate hidden and, once, the die command.
+    [[gnu::noinline, gnu::cold]] void SeeDeath();
+    // Disappearing, then hidden until it is removed; true while hidden (the
+    // frame ends there).
+    [[gnu::noinline, gnu::cold]] bool UpdateLeaving(float fDeltaTime);
 };

@@ -178,39 +178,11 @@ void CBiology::Update(float fTime, float fDeltaTime) {
     _UpdateBuff(clock.Time(), clock.DeltaTime());
     const bool bModelReady = m_ent && m_ent->IsInited();
     // 3. Death.
-    if (bModelReady && IsDied() && !m_isDisAppear && !m_bCache) {
-        if (m_NameModule) m_NameModule->SetNameVisible(false);
-        if (!IsInState(StateID_Die)) {
-            if (GlobleConfig::m_bLogKeyAction) {
-                DebugCustom::LogWarning(stage::Format("Die FrameCount {0} ID {1}", clock.FrameCount(), GetUid()));
-            }
-            PushCommand(StateID_Die);
-        }
-    }
+    if (bModelReady && IsDied() && !m_isDisAppear && !m_bCache) SeeDeath();
     // 4. The stand-by effect gives way to the loaded model.
     if (m_tempEnt && bModelReady) DeleteModel(m_tempEnt);
-    // 5. Disappearing.
-    if (m_isDisAppear) {
-        if (m_disAppearPassTime > fDisAppearTime + m_fDisSlowMotionTime) {
-            m_bCache = true;
-        } else {
-            m_disAppearPassTime += fDeltaTime;
-        }
-    }
-    // 6. Hidden.
-    if (m_bCache) {
-        if (m_isDisAppear) {
-            SetActive(false);
-            m_isDisAppear = false;
-        }
-        if (m_fCachePassTime > fCacheTime) {
-            beKilled = true;
-        } else {
-            m_fCachePassTime += fDeltaTime;
-        }
-        if (m_NameModule) m_NameModule->SetNameVisible(false);
-        return;
-    }
+    // 5. and 6. Disappearing, then hidden.
+    if ((m_isDisAppear || m_bCache) && UpdateLeaving(fDeltaTime)) return;
     // 7. Normal.
     UpdatePlayerUIInfo();
     if (m_bProcessState) {
@@ -223,4 +195,38 @@ void CBiology::Update(float fTime, float fDeltaTime) {
     OnSeeDamage(fTime, true, false);
     CheckAnim();
     CheckUpdateScaleAnimationCurve(fTime);
+}
+
+// The frame's rare steps, out of line: a living creature's frame keeps its
+// few code lines together.
+void CBiology::SeeDeath() {
+    if (m_NameModule) m_NameModule->SetNameVisible(false);
+    if (IsInState(StateID_Die)) return;
+    if (GlobleConfig::m_bLogKeyAction) {
+        DebugCustom::LogWarning(
+            stage::Format("Die FrameCount {0} ID {1}", stage::FrameClock::GetInstance().FrameCount(), GetUid()));
+    }
+    PushCommand(StateID_Die);
+}
+
+bool CBiology::UpdateLeaving(float fDeltaTime) {
+    if (m_isDisAppear) {
+        if (m_disAppearPassTime > fDisAppearTime + m_fDisSlowMotionTime) {
+            m_bCache = true;
+        } else {
+            m_disAppearPassTime += fDeltaTime;
+        }
+    }
+    if (!m_bCache) return false;
+    if (m_isDisAppear) {
+        SetActive(false);
+        m_isDisAppear = false;
+    }
+    if (m_fCachePassTime > fCacheTime) {
+        beKilled = true;
+    } else {
+        m_fCachePassTime += fDeltaTime;
+    }
+    if (m_NameModule) m_NameModule->SetNameVisible(false);
+    return true;
 }

@@ -152,14 +152,23 @@ void GamePlayerMgr::Update(float fTime, float fDeltaTime) {
         player->Update(fTime, fDeltaTime);
         if (player->Killed()) bekills.push_back(player);
     } else {
-        std::vector<PlayerPtr> walk = TakeWalk();
-        for (const PlayerPtr& player : walk) {
-            player->Update(fTime, fDeltaTime);
-            if (player->Killed()) bekills.push_back(player);
-        }
-        ReturnWalk(std::move(walk));
+        UpdateWalk(fTime, fDeltaTime);
     }
-    if (bekills.empty()) return;
+    if (!bekills.empty()) RemoveKilled();
+}
+
+// Out of line, as the removal: the frame of the role alone keeps its few
+// code lines together.
+void GamePlayerMgr::UpdateWalk(float fTime, float fDeltaTime) {
+    std::vector<PlayerPtr> walk = TakeWalk();
+    for (const PlayerPtr& player : walk) {
+        player->Update(fTime, fDeltaTime);
+        if (player->Killed()) bekills.push_back(player);
+    }
+    ReturnWalk(std::move(walk));
+}
+
+void GamePlayerMgr::RemoveKilled() {
     for (const PlayerPtr& player : bekills) {
         DecreaseRenderPlayer(player);
         RemoveDance(player);

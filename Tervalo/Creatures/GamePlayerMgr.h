@@ -96,4 +96,6 @@ private:
     std::vector<PlayerPtr> m_walk;
     std::vector<PlayerPtr> TakeWalk();
     void ReturnWalk(std::vector<PlayerPtr> walk);
+    [[gnu::noinline]] void UpdateWalk(float fTime, float fDeltaTime);
+    [[gnu::noinline, gnu::cold]] void RemoveKilled();
 };

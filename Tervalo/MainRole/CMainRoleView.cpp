@@ -2,6 +2,8 @@
 // foot sound, its positions in the base block, and the questions about the
 // hero, the avatar and the world around it.
 
+#include <cstring>
+
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
@@ -183,7 +185,9 @@ bool CMainRole::SetHeroExploreLight(float fRange, float fIntensity, float fTime,
 void CMainRole::SavePos() {
     if (BaseDataInfo* base = m_charinfo->m_baseinfo) {
         const stage::Vector3 p = GetPos();
-        base->SetSavePos(p.x, p.y, p.z);
+        // Stored only when its bits change: a standing role leaves the
+        // record's line clean on the frames it is saved (0 and -0 differ).
+        if (std::memcmp(&base->m_vecPos, &p, sizeof p) != 0) base->SetSavePos(p.x, p.y, p.z);
     }
 }
 

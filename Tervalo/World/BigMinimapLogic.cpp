@@ -3,6 +3,7 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -128,6 +129,7 @@ void BigMinimapLogic::InitLogic(const std::string& strRootName) {
 }
 
 void BigMinimapLogic::InitData() {
+    m_roleMark.valid = false;
     stage::SceneNode* root = GetRootObj();
     if (!root) return;
     m_BigMinimapUI = stage::ComponentRef<BigMinimapUI>(BigMinimapUI::Attach(*root));
@@ -160,6 +162,7 @@ void BigMinimapLogic::CheckTHouseSound() {
 }
 
 void BigMinimapLogic::SetVisible(bool b) {
+    m_roleMark.valid = false;
     Logic::SetVisible(b);
     if (b) {
         SetMinimapScale(false);
@@ -275,6 +278,7 @@ std::string BigMinimapLogic::MarkerSprite(std::int32_t eType, std::uint16_t nIte
 
 void BigMinimapLogic::AddElement(CMapPointElement element) {
     const std::int64_t id = element.m_nID;
+    m_roleMark.valid = false;
     m_mapElement.emplace(id, std::move(element));
 }
 
@@ -284,6 +288,7 @@ stage::SceneNode* BigMinimapLogic::Marker(std::int64_t nID) const {
 }
 
 void BigMinimapLogic::InitWeightInfo() {
+    m_roleMark.valid = false;
     m_mapElement.clear();
     for (auto& [id, marker] : m_mapMapPointWeight) {
         if (stage::SceneNode* node = marker.Get()) stage::World::GetInstance().DestroyImmediate(node);
@@ -330,6 +335,7 @@ void BigMinimapLogic::InitBigMiniMapWeightInfo() {
     stage::SceneNode* tmpl = ui ? ui->GetMapPointWeightObject() : nullptr;
     stage::ImageSprite* picture = ui ? ui->GetSprite_BigMinimapObject() : nullptr;
     if (!tmpl || !picture) return;
+    m_roleMark.valid = false;
     for (const auto& [id, element] : m_mapElement) {
         stage::SceneNode* marker = Marker(id);
         if (!marker) {
@@ -352,20 +358,68 @@ void BigMinimapLogic::InitBigMiniMapWeightInfo() {
     SetMinimapScale(IsShowBigMap());
 }
 
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+bool BigMinimapLogic::RoleMarkStands(std::uint64_t uId, float x, float z) const {
+    const RoleMarkKept& k = m_roleMark;
+    if (!k.valid || m_bCanAdjuMainRolePos || k.uid != uId || !SameBits(k.x, x) || !SameBits(k.z, z)) return false;
+    if (k.tree != stage::World::GetInstance().TreeVersion()) return false;
+    const CAdjustSceneInfo& scene = CAdjustSceneInfo::Current();
+    if (!SameBits(k.sceneSize, scene.m_vecSceneSize) || !SameBits(k.sceneMin, scene.m_vecSceneMin)) return false;
+    if (k.marker->GetPlacement().Changes() != k.markerChanges) return false;
+    if (k.scroll == nullptr) return true;
+    return k.scroll->GetPlacement().Changes() == k.scrollChanges &&
+           k.picture->GetPlacement().Changes() == k.pictureChanges && SameBits(k.panel->BaseClipRegion(), k.clip) &&
+           SameBits(k.panel->ClipOffset(), k.offset);
+}
+
 void BigMinimapLogic::UpdateMainRoleGameObject(std::uint64_t uId, float x, float, float z) {
+    // A role standing on a map nothing else moved finds its marker and the
+    // picture's offset where the last pass put them.
+    if (RoleMarkStands(uId, x, z)) return;
+    m_roleMark.valid = false;
     const std::int64_t id = static_cast<std::int64_t>(uId);
     auto it = m_mapElement.find(id);
     stage::SceneNode* marker = Marker(id);
     if (it == m_mapElement.end() || !marker) return;
     it->second.UpdatePos(x, z);
     SetLocalPosition(marker, stage::Vector3{it->second.m_fX, it->second.m_fY, 0.0f});
+    stage::ScrollArea* scroll = nullptr;
     if (!IsShowBigMap() || m_bCanAdjuMainRolePos) {
         m_bCanAdjuMainRolePos = false;
         AdJustMainRolePos();
+        // The re-centring follows the master: kept only when that is this role.
+        if (m_adjustedFor != uId) return;
+        scroll = m_adjustedScroll;
     }
+    // Taken after the pass: its own stores are in the counts, a later change is not.
+    const CAdjustSceneInfo& scene = CAdjustSceneInfo::Current();
+    RoleMarkKept& k = m_roleMark;
+    k = {uId, x, z, scene.m_vecSceneSize, scene.m_vecSceneMin, stage::World::GetInstance().TreeVersion(), marker,
+         marker->GetPlacement().Changes()};
+    if (scroll != nullptr) {
+        k.scroll = scroll->Node();
+        k.scrollChanges = k.scroll->GetPlacement().Changes();
+        k.picture = m_adjustedPicture;
+        k.pictureChanges = k.picture->GetPlacement().Changes();
+        k.panel = scroll->Panel();
+        k.clip = k.panel->BaseClipRegion();
+        k.offset = k.panel->ClipOffset();
+    }
+    k.valid = true;
 }
 
 void BigMinimapLogic::AdJustMainRolePos() {
+    m_adjustedFor = 0;
+    m_adjustedScroll = nullptr;
+    m_adjustedPicture = nullptr;
     BigMinimapUI* ui = GetUI();
     if (!ui || !IsShow()) return;
     stage::ScrollArea* scroll = ui->GetScrollView_BigMinimapObject();
@@ -387,7 +441,13 @@ void BigMinimapLogic::AdJustMainRolePos() {
     SetLocalPosition(scroll->Node(), stage::Vector3{-px, -py, 0.0f});
     // The bars follow the offset; without bars there is nothing to update
     // (and the content bounds are not walked every frame).
-    if (scroll->HorizontalScrollBar() || scroll->VerticalScrollBar()) scroll->UpdateScrollbars();
+    if (scroll->HorizontalScrollBar() || scroll->VerticalScrollBar()) {
+        scroll->UpdateScrollbars();
+        return;
+    }
+    m_adjustedFor = role->GetUid();
+    m_adjustedScroll = scroll;
+    m_adjustedPicture = picture->Node();
 }
 
 void BigMinimapLogic::ProcessMapPoint(std::int64_t nID) {
@@ -412,6 +472,8 @@ void BigMinimapLogic::RefeashBigMinimapPic() {
 }
 
 void BigMinimapLogic::ChangeBigMiniMap() {
+    // The picture's size, which the re-centring reads, may change with it.
+    m_roleMark.valid = false;
     BigMinimapUI* ui = GetUI();
     stage::ImageSprite* picture = ui ? ui->GetSprite_BigMinimapObject() : nullptr;
     if (!picture) return;
@@ -449,6 +511,7 @@ void BigMinimapLogic::ChangeBigMiniMap() {
 }
 
 void BigMinimapLogic::ClearBigMiniMap() {
+    m_roleMark.valid = false;
     BigMinimapUI* ui = GetUI();
     if (stage::ImageSprite* picture = ui ? ui->GetSprite_BigMinimapObject() : nullptr) picture->ClearAtlas();
 }

@@ -21,6 +21,8 @@
 #include "TervaloUtil/Screens/BigMinimapUI.h"
 
 namespace stage {
+class ClipPanel;
+class ScrollArea;
 class SpriteAtlas;
 class Texture;
 }  // namespace stage
@@ -125,6 +127,41 @@ public:
 private:
     void AddElement(CMapPointElement element);
     std::vector<SBianLine> BorderSegments();
+    bool RoleMarkStands(std::uint64_t uId, float x, float z) const;
+
+    // What the role marker's last pass read, kept when a second pass with
+    // the same reads would change nothing: the role's place, the scene's
+    // bounds, the local values of the marker, the picture and the scroll
+    // area (their own change counts: the pass reads and writes only local
+    // values) and the clipping panel's region and offset. The nodes are read
+    // only while the tree stands (none came, went or moved since), so they
+    // are still alive.
+    struct RoleMarkKept {
+        std::uint64_t uid = 0;
+        float x = 0.0f;
+        float z = 0.0f;
+        stage::Vector3 sceneSize{0.0f, 0.0f, 0.0f};
+        stage::Vector3 sceneMin{0.0f, 0.0f, 0.0f};
+        std::uint64_t tree = 0;
+        stage::SceneNode* marker = nullptr;
+        std::uint64_t markerChanges = 0;
+        // Null when the pass left the offset alone (the large form).
+        stage::SceneNode* scroll = nullptr;
+        std::uint64_t scrollChanges = 0;
+        stage::SceneNode* picture = nullptr;
+        std::uint64_t pictureChanges = 0;
+        stage::ClipPanel* panel = nullptr;
+        stage::Vector4 clip{0.0f, 0.0f, 0.0f, 0.0f};
+        stage::Vector2 offset{0.0f, 0.0f};
+        bool valid = false;
+    };
+    RoleMarkKept m_roleMark;
+    // The role the last re-centring followed through to the end (0 when it
+    // stopped early or updated scroll bars, whose content it does not keep),
+    // and the scroll area and picture it read.
+    std::uint64_t m_adjustedFor = 0;
+    stage::ScrollArea* m_adjustedScroll = nullptr;
+    stage::SceneNode* m_adjustedPicture = nullptr;
 
     stage::ComponentRef<BigMinimapUI> m_BigMinimapUI;
     bool m_bFristShowMap = true;

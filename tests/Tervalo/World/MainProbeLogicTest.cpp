@@ -582,6 +582,50 @@ TEST_F(MinimapTest, ThePlayerMarkerIsNamedByItsUidAndMovesWithTheRole) {
     EXPECT_TRUE(minimap->Elements().at(id).m_bHide);
 }
 
+TEST_F(MinimapTest, AStandingRolesMarkerPassComesBackForEachChangeItReads) {
+    minimap->SetVisible(true);
+    const std::uint64_t uid = role->GetUid();
+    stage::SceneNode* marker = minimap->Marker(static_cast<std::int64_t>(uid));
+    ASSERT_NE(marker, nullptr);
+    const auto pass = [&] { minimap->UpdateMainRoleGameObject(uid, 150.0f, 0.0f, 500.0f); };
+    const auto markerX = [&] { return marker->GetPlacement().LocalPosition().x; };
+    pass();
+    ASSERT_EQ(markerX(), 1024.0f);
+    const stage::Vector2 centred = Panel()->ClipOffset();
+    const std::uint64_t placements = stage::Placement::ChangeCount();
+    pass();
+    EXPECT_EQ(stage::Placement::ChangeCount(), placements) << "a standing pass changes nothing";
+
+    marker->GetPlacement().SetLocalPosition(stage::Vector3{0.0f});
+    pass();
+    EXPECT_EQ(markerX(), 1024.0f) << "a moved marker is put back";
+    Panel()->SetClipOffset(stage::Vector2{1.0f, 1.0f});
+    pass();
+    EXPECT_EQ(Panel()->ClipOffset(), centred) << "a scrolled picture is centred again";
+    M("Sprite_BigMinimap")->GetPlacement().SetLocalScale(stage::Vector3{0.25f});
+    pass();
+    const stage::Vector2 rescaled = Panel()->ClipOffset();
+    EXPECT_NE(rescaled, centred) << "the picture's new scale is centred";
+    minimap->AdJustMainRolePos();
+    EXPECT_EQ(Panel()->ClipOffset(), rescaled);
+    CAdjustSceneInfo::Current().m_vecSceneMin.x = 50.0f;
+    pass();
+    EXPECT_EQ(markerX(), 0.0f) << "new scene bounds place the marker afresh";
+    minimap->UpdateMainRoleGameObject(uid, 250.0f, 0.0f, 500.0f);
+    EXPECT_EQ(markerX(), 1024.0f) << "the role's move";
+
+    // The large form leaves the offset to the player until the small form
+    // comes back (the expand button shown again).
+    M("Button_Minimap")->SetActive(false);
+    pass();
+    Panel()->SetClipOffset(stage::Vector2{1.0f, 1.0f});
+    pass();
+    EXPECT_EQ(Panel()->ClipOffset(), (stage::Vector2{1.0f, 1.0f}));
+    M("Button_Minimap")->SetActive(true);
+    minimap->UpdateMainRoleGameObject(uid, 250.0f, 0.0f, 500.0f);
+    EXPECT_NE(Panel()->ClipOffset(), (stage::Vector2{1.0f, 1.0f}));
+}
+
 TEST_F(MinimapTest, TheLargeAndSmallFormsSizeThePanelAndPlaceTheHolder) {
     minimap->SetVisible(true);
     minimap->SetMinimapScale(true);

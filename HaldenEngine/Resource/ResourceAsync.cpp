@@ -8,11 +8,11 @@ void ResourceAsync::ReadSettings(const stage::SettingsReader& settings) {
     waitSecond = settings.GetFloat("waitSecond", waitSecond);
 }
 
-void ResourceAsync::OnStart() { StartRoutine(Deliver()); }
+void ResourceAsync::OnStart() { Routines().StartTimer(waitSecond, &ResourceAsync::Deliver, this, &HasDelivery); }
 
-stage::Routine ResourceAsync::Deliver() {
-    for (;;) {
-        co_await stage::WaitSeconds{waitSecond};
-        if (GlobleConfig::m_bAsyncResource) ResourceManagerFactory::AfterResLoadeAsyc();
-    }
+void ResourceAsync::Deliver(void*) { ResourceManagerFactory::AfterResLoadeAsyc(); }
+
+bool ResourceAsync::HasDelivery(void*) {
+    // What the delivery pass reads before it does anything.
+    return GlobleConfig::m_bAsyncResource && ResourceManager::BusyCount() > 0;
 }

@@ -13,6 +13,11 @@ void ResourceAsync::OnStart() { Routines().StartTimer(waitSecond, &ResourceAsync
 void ResourceAsync::Deliver(void*) { ResourceManagerFactory::AfterResLoadeAsyc(); }
 
 bool ResourceAsync::HasDelivery(void*) {
-    // What the delivery pass reads before it does anything.
-    return GlobleConfig::m_bAsyncResource && ResourceManager::BusyCount() > 0;
+    // The delivery pass acts only on an asynchronous manager's finished
+    // queue, and a manager with one queued has frame work: with none, the
+    // pass would change nothing (a busy manager ageing its cache included).
+    for (const ResourceManager* manager : ResourceManager::Busy()) {
+        if (manager->IsLoadAsync() && manager->FinishedQueueCount() > 0) return GlobleConfig::m_bAsyncResource;
+    }
+    return false;
 }

@@ -7,8 +7,8 @@
 //
 // The pass is a repeating timer of the component's routines: it keeps the
 // frames of a routine waiting waitSecond seconds in a loop, and while no
-// manager has frame work (nothing can be waiting for delivery) its frames
-// re-arm it without calling the pass.
+// asynchronous manager has a finished load queued its frames re-arm it
+// without calling the pass.
 
 #include "Stage/scene/NodeComponent.h"
 

@@ -8,11 +8,16 @@ void ResourceAsync::ReadSettings(const stage::SettingsReader& settings) {
     waitSecond = settings.GetFloat("waitSecond", waitSecond);
 }
 
-void ResourceAsync::OnStart() { StartRoutine(Deliver()); }
+void ResourceAsync::OnStart() { Routines().StartTimer(waitSecond, &ResourceAsync::Deliver, this, &HasDelivery); }
 
-stage::Routine ResourceAsync::Deliver() {
-    for (;;) {
-        co_await stage::WaitSeconds{waitSecond};
-        if (GlobleConfig::m_bAsyncResource) ResourceManagerFactory::AfterResLoadeAsyc();
+void ResourceAsync::Deliver(void*) { ResourceManagerFactory::AfterResLoadeAsyc(); }
+
+bool ResourceAsync::HasDelivery(void*) {
+    // The delivery pass acts only on an asynchronous manager's finished
+    // queue, and a manager with one queued has frame work: with none, the
+    // pass would change nothing (a busy manager ageing its cache included).
+    for (const ResourceManager* manager : ResourceManager::Busy()) {
+        if (manager->IsLoadAsync() && manager->FinishedQueueCount() > 0) return GlobleConfig::m_bAsyncResource;
     }
+    return false;
 }

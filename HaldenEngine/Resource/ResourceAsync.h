@@ -4,8 +4,12 @@
 // (GlobleConfig::m_bAsyncResource), one callback of all asynchronous
 // managers is delivered. The root scene script puts one on its own node;
 // without it the bone resources' callbacks are never delivered.
+//
+// The pass is a repeating timer of the component's routines: it keeps the
+// frames of a routine waiting waitSecond seconds in a loop, and while no
+// asynchronous manager has a finished load queued its frames re-arm it
+// without calling the pass.
 
-#include "Stage/routine/Routine.h"
 #include "Stage/scene/NodeComponent.h"
 
 class ResourceAsync : public stage::CopyableComponent<ResourceAsync> {
@@ -16,5 +20,6 @@ public:
     void OnStart() override;
 
 private:
-    stage::Routine Deliver();
+    static void Deliver(void* self);
+    static bool HasDelivery(void* self);
 };

@@ -34,6 +34,12 @@ AnimPlayers& Players(const World& world) {
     return players;
 }
 
+// The step rests while no player is live; one going live wakes it.
+HandlerRest& AnimStepRest() {
+    static HandlerRest rest;
+    return rest;
+}
+
 }  // namespace
 
 void AnimKinds::Register(ComponentFactory& factory) {
@@ -44,21 +50,33 @@ void AnimKinds::Register(ComponentFactory& factory) {
 void AnimKinds::Register() { Register(ComponentFactory::GetInstance()); }
 
 void AnimKinds::Attach(FrameLoop& loop) {
-    loop.AddCallback(
-        FramePhase::Animation, [](void* clock) { Step(World::GetInstance(), *static_cast<FrameClock*>(clock)); },
+    const FrameLoop::HandlerId id = loop.AddCallback(
+        FramePhase::Animation,
+        [](void* clock) {
+            AnimStepRest().Run([clock] { return Step(World::GetInstance(), *static_cast<FrameClock*>(clock)); });
+        },
         &loop.Clock(), 0, "anim.players");
+    AnimStepRest().Attach(loop, id);
 }
 
-void AnimKinds::Step(World& world, const FrameClock& clock) {
+void AnimKinds::Wake() { AnimStepRest().Wake(); }
+
+bool AnimKinds::Step(World& world, const FrameClock& clock) {
     const AnimPlayers& players = Players(world);
+    bool any = false;
     for (std::size_t i = 0; i < players.animators.size(); ++i) {
         StateAnimator* a = players.animators[i];
-        if (a->IsLive()) a->Advance(a->unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
+        if (!a->IsLive()) continue;
+        any = true;
+        a->Advance(a->unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
     }
     for (std::size_t i = 0; i < players.clips.size(); ++i) {
         ClipPlayer* p = players.clips[i];
-        if (p->IsLive()) p->Advance(p->unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
+        if (!p->IsLive()) continue;
+        any = true;
+        p->Advance(p->unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
     }
+    return any;
 }
 
 }  // namespace stage

@@ -14,9 +14,13 @@ class AnimKinds {
 public:
     static void Register(ComponentFactory& factory);
     static void Register();
-    // Advances the players of the shared world as it is at each frame.
+    // Advances the players of the shared world as it is at each frame. The
+    // step rests while no player is live: a player going live wakes it
+    // (Wake, from its OnEnabled), in time for the frame's animation step.
     static void Attach(FrameLoop& loop);
-    static void Step(World& world, const FrameClock& clock);
+    static void Wake();
+    // Whether a live player was advanced.
+    static bool Step(World& world, const FrameClock& clock);
 };
 
 }  // namespace stage

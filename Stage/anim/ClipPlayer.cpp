@@ -1,6 +1,7 @@
 #include "Stage/anim/ClipPlayer.h"
 
 #include "Stage/anim/AnimEvents.h"
+#include "Stage/anim/AnimKinds.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/SceneNode.h"
@@ -190,5 +191,7 @@ void ClipPlayer::Register(ComponentFactory& factory) {
     if (!factory.FirstTime("ClipPlayer")) return;
     factory.Register<ClipPlayer>("anim.clips");
 }
+
+void ClipPlayer::OnEnabled() { AnimKinds::Wake(); }
 
 }  // namespace stage

@@ -40,6 +40,8 @@ public:
     ClipPlayer(const ClipPlayer& o);
     void ReadSettings(const SettingsReader& s) override;
     void OnStart() override;
+    // Wakes the resting animation step.
+    void OnEnabled() override;
 
     // Every clip of the data becomes a state.
     void SetClipData(const ClipData& data, const std::vector<std::string>& names = {});

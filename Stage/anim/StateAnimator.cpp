@@ -1,6 +1,7 @@
 #include "Stage/anim/StateAnimator.h"
 
 #include "Stage/anim/AnimEvents.h"
+#include "Stage/anim/AnimKinds.h"
 #include "Stage/anim/NameHash.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/ComponentFactory.h"
@@ -258,5 +259,7 @@ void StateAnimator::Register(ComponentFactory& factory) {
     if (!factory.FirstTime("StateAnimator")) return;
     factory.Register<StateAnimator>("anim.states");
 }
+
+void StateAnimator::OnEnabled() { AnimKinds::Wake(); }
 
 }  // namespace stage

@@ -45,6 +45,8 @@ public:
     StateAnimator() = default;
     StateAnimator(const StateAnimator& o);
     void ReadSettings(const SettingsReader& s) override;
+    // Wakes the resting animation step.
+    void OnEnabled() override;
 
     // The default state is the first base-layer state unless one is named.
     void SetController(std::shared_ptr<const ControllerDescription> controller, const std::string& defaultState = {});

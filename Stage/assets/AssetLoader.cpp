@@ -47,7 +47,7 @@ AssetLoader::~AssetLoader() { Detach(); }
 
 std::shared_ptr<BundleRequest> AssetLoader::LoadBundleAsync(std::filesystem::path path) {
     auto req = std::make_shared<BundleRequest>();
-    pending_.push_back([req, path = std::move(path)] {
+    Queue([req, path = std::move(path)] {
         req->bundle_ = BundleFile::Open(path);
         req->Complete(req->bundle_ ? std::string() : "bundle " + path.string() + " could not be loaded");
     });
@@ -56,7 +56,7 @@ std::shared_ptr<BundleRequest> AssetLoader::LoadBundleAsync(std::filesystem::pat
 
 std::shared_ptr<BundleRequest> AssetLoader::LoadBundleFromBytesAsync(std::vector<std::uint8_t> bytes, std::string name) {
     auto req = std::make_shared<BundleRequest>();
-    pending_.push_back([req, bytes = std::move(bytes), name = std::move(name)]() mutable {
+    Queue([req, bytes = std::move(bytes), name = std::move(name)]() mutable {
         req->bundle_ = BundleFile::FromBytes(std::move(bytes), name);
         req->Complete(req->bundle_ ? std::string() : "bundle " + name + " could not be loaded");
     });
@@ -65,7 +65,7 @@ std::shared_ptr<BundleRequest> AssetLoader::LoadBundleFromBytesAsync(std::vector
 
 std::shared_ptr<AssetRequest> AssetLoader::LoadAssetAsync(std::shared_ptr<BundleFile> bundle, std::string entry) {
     auto req = std::make_shared<AssetRequest>();
-    pending_.push_back([req, bundle = std::move(bundle), entry = std::move(entry)] {
+    Queue([req, bundle = std::move(bundle), entry = std::move(entry)] {
         if (bundle) req->asset_ = bundle->LoadAsset(entry);
         req->Complete(req->asset_ ? std::string() : "asset " + entry + " could not be loaded");
     });
@@ -75,11 +75,23 @@ std::shared_ptr<AssetRequest> AssetLoader::LoadAssetAsync(std::shared_ptr<Bundle
 std::shared_ptr<AssetRequest> AssetLoader::LoadFromFolderAsync(std::shared_ptr<const AssetFolder> folder,
                                                                std::string relative) {
     auto req = std::make_shared<AssetRequest>();
-    pending_.push_back([req, folder = std::move(folder), relative = std::move(relative)] {
+    Queue([req, folder = std::move(folder), relative = std::move(relative)] {
         if (folder) req->asset_ = folder->LoadAsset(relative);
         req->Complete(req->asset_ ? std::string() : "file " + relative + " could not be loaded");
     });
     return req;
+}
+
+void AssetLoader::Queue(std::function<void()> job) {
+    pending_.push_back(std::move(job));
+    SetResting(false);
+}
+
+void AssetLoader::SetResting(bool resting) {
+    if (resting_ == resting || !loop_ || loopAlive_.expired()) return;
+    resting_ = resting;
+    loop_->SetResting(handler_, resting);
+    loop_->SetResting(beforeRoutines_, resting);
 }
 
 void AssetLoader::Update() {
@@ -92,15 +104,19 @@ void AssetLoader::Update() {
             spdlog::error("AssetLoader: a load failed: {}", e.what());
         }
     }
+    // Both passes rest until the next request (a job may have made one).
+    if (pending_.empty()) SetResting(true);
 }
 
 void AssetLoader::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
-    handler_ = loop.AddHandler(FramePhase::Input, [this] { Update(); }, 100, "assets");
+    handler_ = loop.AddMember<&AssetLoader::Update>(FramePhase::Input, *this, 100, "assets");
     beforeRoutines_ =
-        loop.AddHandler(FramePhase::Routines, [this] { Update(); }, FrameLoop::kLoadsBeforeRoutines, "assets");
+        loop.AddMember<&AssetLoader::Update>(FramePhase::Routines, *this, FrameLoop::kLoadsBeforeRoutines, "assets");
+    resting_ = false;
+    if (pending_.empty()) SetResting(true);
 }
 
 void AssetLoader::Detach() {
@@ -109,6 +125,7 @@ void AssetLoader::Detach() {
         loop_->RemoveHandler(beforeRoutines_);
     }
     loop_ = nullptr;
+    resting_ = false;
 }
 
 }  // namespace stage

@@ -70,7 +70,9 @@ public:
     std::shared_ptr<AssetRequest> LoadAssetAsync(std::shared_ptr<BundleFile> bundle, std::string entry);
     std::shared_ptr<AssetRequest> LoadFromFolderAsync(std::shared_ptr<const AssetFolder> folder, std::string relative);
 
-    // Completes every request made before this call.
+    // Completes every request made before this call. Its two frame passes
+    // (after the input, before the routines) rest while nothing is queued;
+    // a request wakes them in the call that queues it.
     void Update();
     void Attach(FrameLoop& loop);
     void Detach();
@@ -79,11 +81,14 @@ public:
     ~AssetLoader();
 
 private:
+    void Queue(std::function<void()> job);
+    void SetResting(bool resting);
     std::vector<std::function<void()>> pending_;
     FrameLoop* loop_ = nullptr;
     std::weak_ptr<const void> loopAlive_;
     FrameLoop::HandlerId handler_ = 0;
     FrameLoop::HandlerId beforeRoutines_ = 0;
+    bool resting_ = false;
 };
 
 }  // namespace stage

@@ -234,4 +234,29 @@ void FrameLoop::RunQuitHandlers() {
     }
 }
 
+void HandlerRest::Attach(FrameLoop& loop, FrameLoop::HandlerId id) {
+    loop_ = &loop;
+    alive_ = loop.AliveToken();
+    id_ = id;
+    resting_ = false;
+    woken_ = false;
+}
+
+void HandlerRest::Wake() {
+    woken_ = true;
+    if (!resting_) return;
+    resting_ = false;
+    if (loop_ && !alive_.expired()) loop_->SetResting(id_, false);
+}
+
+void HandlerRest::RestAfterPass() {
+    if (!woken_) RestNow();
+}
+
+void HandlerRest::RestNow() {
+    if (resting_ || !loop_ || alive_.expired()) return;
+    resting_ = true;
+    loop_->SetResting(id_, true);
+}
+
 }  // namespace stage

@@ -157,4 +157,33 @@ private:
     FramePhase currentPhase_ = FramePhase::Input;
 };
 
+// The resting of one handler whose owner decides each pass whether it still
+// has work: the handler's pass calls BeginPass, and RestAfterPass when it
+// found none; the owner's writers call Wake in the call that gives it work.
+// A wake during the pass (work made by the work it did) keeps it up.
+class HandlerRest {
+public:
+    void Attach(FrameLoop& loop, FrameLoop::HandlerId id);
+    void Wake();
+    void BeginPass() { woken_ = false; }
+    void RestAfterPass();
+    // One pass: `pass()` answers whether it found work.
+    template <class Pass>
+    void Run(Pass&& pass) {
+        BeginPass();
+        if (!pass()) RestAfterPass();
+    }
+    // For an owner whose test reads the state itself: rests whatever woke
+    // it before.
+    void RestNow();
+    bool Resting() const { return resting_; }
+
+private:
+    FrameLoop* loop_ = nullptr;
+    std::weak_ptr<const void> alive_;
+    FrameLoop::HandlerId id_ = 0;
+    bool resting_ = false;
+    bool woken_ = false;
+};
+
 }  // namespace stage

@@ -45,7 +45,7 @@ void InputScript::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
-    handler_ = loop.AddHandler(FramePhase::Input, [this] { ApplyNext(); }, -10, "input script");
+    handler_ = loop.AddMember<&InputScript::ApplyNext>(FramePhase::Input, *this, -10, "input script");
 }
 
 void InputScript::Detach() {

@@ -221,9 +221,13 @@ void InputState::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
-    handler_ = loop.AddHandler(FramePhase::Input, [this] {
-        if (FrameChanges()) BeginFrame();
-    }, 0, "input");
+    handler_ = loop.AddCallback(
+        FramePhase::Input,
+        [](void* self) {
+            auto* state = static_cast<InputState*>(self);
+            if (state->FrameChanges()) state->BeginFrame();
+        },
+        this, 0, "input");
 }
 
 void InputState::Detach() {

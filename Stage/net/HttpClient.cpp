@@ -81,20 +81,20 @@ void HttpClient::Attach(FrameLoop& loop) {
     Detach();
     Installed& in = GetInstalled();
     in.loop = &loop;
-    in.handler = loop.AddHandler(
+    in.handler = loop.AddCallback(
         FramePhase::Input,
-        [] {
+        [](void*) {
             if (IdleInstalled()) return;
             HttpClient::GetInstance().Poll();
         },
-        0, "HttpClient.Poll");
-    in.beforeRoutines = loop.AddHandler(
+        nullptr, 0, "HttpClient.Poll");
+    in.beforeRoutines = loop.AddCallback(
         FramePhase::Routines,
-        [] {
+        [](void*) {
             if (IdleInstalled()) return;
             HttpClient::GetInstance().PollBeforeRoutines();
         },
-        FrameLoop::kLoadsBeforeRoutines, "HttpClient.PollBeforeRoutines");
+        nullptr, FrameLoop::kLoadsBeforeRoutines, "HttpClient.PollBeforeRoutines");
 }
 
 void HttpClient::Detach() {

@@ -38,6 +38,17 @@ public:
     // Runs the routine to its first wait; returns its id (0 when it already
     // ended there or was empty).
     Id Start(Routine routine);
+    // A repeating timer in the start order of the routines: the frames on
+    // which it falls due are those of a routine looping on
+    // `co_await WaitSeconds{seconds}` started now (each due time is the
+    // firing frame's scaled time plus `seconds`, and never in the frame it
+    // was set), and on each of them `body(context)` runs unless
+    // `hasWork(context)` says it would do nothing. Re-arming an idle timer
+    // needs no pass over the routines (RearmIdleTimers). An exception from
+    // the body is logged and ends the timer.
+    using TimerBody = void (*)(void*);
+    using TimerCheck = bool (*)(void*);
+    Id StartTimer(float seconds, TimerBody body, void* context, TimerCheck hasWork = nullptr);
     void Stop(Id id);
     void StopAll();
     bool IsRunning(Id id) const;
@@ -50,13 +61,32 @@ public:
     // ends resumes any, and such a pass returns at once. False until a pass
     // after the last Start.
     bool WakeTime(const FrameClock& clock, double& scaled, double& real) const;
+    // The same, with the timers' due times apart in `timers` (scaled time).
+    bool WakeTime(const FrameClock& clock, double& scaled, double& real, double& timers) const;
+    bool HasTimers() const { return timers_ > 0; }
+    // For a frame on which no routine's wait is over (the owner knows it from
+    // WakeTime): re-arms the timers due now when none of them has work, as
+    // the pass would, and lowers `timers` to their next due time; false
+    // (changing nothing) when one has work, so that the pass runs it in order.
+    bool RearmIdleTimers(double& timers);
 
 private:
     struct Entry {
         Id id;
         Routine routine;
         bool stopped = false;
+        bool timer = false;
+        float interval = 0.0f;
+        std::int64_t frame = 0;  // the frame the timer was set in
+        double due = 0.0;
+        TimerBody body = nullptr;
+        void* context = nullptr;
+        TimerCheck hasWork = nullptr;
     };
+    static bool Over(const Entry& e) { return e.stopped || (!e.timer && e.routine.Done()); }
+    bool TimerDue(const Entry& e) const;
+    void Rearm(Entry& e);
+    void FireTimer(Entry& e);
     void Sweep();
     void NoteWake();
 
@@ -70,6 +100,8 @@ private:
     bool timed_ = false;
     double wakeScaled_ = 0.0;
     double wakeReal_ = 0.0;
+    double wakeTimers_ = 0.0;
+    std::size_t timers_ = 0;  // timer entries, stopped ones until the sweep
     void (*listener_)(void*) = nullptr;
     void* listenerContext_ = nullptr;
 };

@@ -233,6 +233,9 @@ void World::RestRoutinesWhenIdle() {
 }
 
 void World::NoteNotLive(NodeComponent& c) {
+    if ((c.listed_ & (NodeComponent::kHookPhysicsStep | NodeComponent::kHookFrame | NodeComponent::kHookLateFrame)) != 0) {
+        flushRest_.Wake();
+    }
     if ((c.listed_ & NodeComponent::kHookPhysicsStep) != 0) physicsHooks_.stale = true;
     if ((c.listed_ & NodeComponent::kHookFrame) != 0) frameHooks_.stale = true;
     if ((c.listed_ & NodeComponent::kHookLateFrame) != 0) lateHooks_.stale = true;
@@ -254,7 +257,10 @@ void World::NoteHookWork(NodeComponent& c, std::uint8_t bit) {
     if (!list || c.destroyed_ || c.creationIndex_ == 0 || (c.hooks_ & bit) == 0) return;
     if ((c.resting_ & bit) != 0) {
         // Erased at the flush; until then the pass steps over it.
-        if ((c.listed_ & bit) != 0) list->stale = true;
+        if ((c.listed_ & bit) != 0) {
+            list->stale = true;
+            flushRest_.Wake();
+        }
     } else if (c.live_) {
         Enlist(*list, c, bit);
     }
@@ -609,11 +615,13 @@ void World::Destroy(SceneNode* node, float delay) {
     node->destroyPending_ = true;
     const double due = clock_->TimeAsDouble() + (delay > 0.0f ? delay : 0.0f);
     pendingDestroys_.push_back({node->weak_from_this(), delay > 0.0f ? due : -1.0});
+    flushRest_.Wake();
 }
 
 void World::Destroy(NodeComponent* component) {
     if (!component || component->destroyed_ || component->removalPending_) return;
     pendingRemovals_.push_back(component->weak_from_this());
+    flushRest_.Wake();
 }
 
 void World::DestroyImmediate(SceneNode* node) {
@@ -649,6 +657,7 @@ void World::DestroyNow(SceneNode& node) {
     }
     ReturnScratch<1>(comps);
     destroyedSinceFlush_ = true;
+    flushRest_.Wake();
     for (auto& n : nodes) {
         n->destroyed_ = true;
         for (auto& c : n->components_) {
@@ -688,6 +697,7 @@ void World::RemoveComponentNow(NodeComponent& c) {
     UnlistKinds(c);
     c.destroyed_ = true;
     destroyedSinceFlush_ = true;
+    flushRest_.Wake();
     if (c.deferred_) c.deferred_->CancelAll();
     if (SceneNode* n = c.node_) {
         std::erase_if(n->components_, [&](const auto& p) { return p.get() == &c; });
@@ -695,10 +705,16 @@ void World::RemoveComponentNow(NodeComponent& c) {
     graveComponents_.push_back(keep);
 }
 
+bool World::FlushIdle() const {
+    return pendingDestroys_.empty() && pendingRemovals_.empty() && !destroyedSinceFlush_ && !physicsHooks_.stale &&
+           !frameHooks_.stale && !lateHooks_.stale && graveComponents_.empty() && graveNodes_.empty();
+}
+
 void World::FlushDestroys() {
-    const bool stale = physicsHooks_.stale || frameHooks_.stale || lateHooks_.stale;
-    if (pendingDestroys_.empty() && pendingRemovals_.empty() && !destroyedSinceFlush_ && !stale &&
-        graveComponents_.empty() && graveNodes_.empty()) {
+    // The end-of-frame pass rests while there is nothing to flush: each
+    // writer of what the test reads wakes it.
+    if (FlushIdle()) {
+        flushRest_.RestNow();
         return;  // the steady frame: nothing was destroyed
     }
     const double now = clock_->TimeAsDouble();
@@ -746,8 +762,16 @@ void World::FlushDestroys() {
     }
     // The kinds' lists let go of the destroyed before their memory goes.
     CompactKinds();
+    if (!graveComponents_.empty()) {
+        // The kept timer hosts may be among them: the next routine pass
+        // walks the hosts and finds them again.
+        timerHosts_.clear();
+        routinesTimed_ = false;
+    }
     graveComponents_.clear();
     graveNodes_.clear();
+    // A delayed destroy not due yet keeps the pass.
+    if (FlushIdle()) flushRest_.RestNow();
 }
 
 void World::ChangeScene(std::string sceneName) {
@@ -819,6 +843,7 @@ void World::Attach(FrameLoop& loop) {
     handlerIds_.push_back(loop.AddMember<&World::RunLateFrame>(FramePhase::LateFrame, *this, 0, "world"));
     handlerIds_.push_back(loop.AddMember<&World::RunRender>(FramePhase::Render, *this, 0, "world"));
     handlerIds_.push_back(loop.AddMember<&World::FlushDestroys>(FramePhase::EndOfFrame, *this, 1000, "world"));
+    flushRest_.Attach(loop, handlerIds_.back());
     routinesResting_ = false;
     RestRoutinesWhenIdle();
 }
@@ -865,9 +890,12 @@ void World::RunFrame() {
 }
 
 void World::RunRoutines() {
-    if (routinesTimed_ && clock_->TimeAsDouble() < routinesWakeScaled_ &&
-        clock_->UnscaledTimeAsDouble() < routinesWakeReal_) {
-        return;  // every wait is on time, and none is over yet
+    if (routinesTimed_) {
+        const double now = clock_->TimeAsDouble();
+        if (now < routinesWakeScaled_ && clock_->UnscaledTimeAsDouble() < routinesWakeReal_ &&
+            (now < timersWake_ || RearmIdleTimers())) {
+            return;  // every wait is on time, none is over yet, and no due timer has work
+        }
     }
     // Hosts whose routines and calls are over leave until they start more;
     // the pass notes whether it met one, so a frame where every host still
@@ -878,11 +906,14 @@ void World::RunRoutines() {
     bool timed = true;
     double wakeScaled = std::numeric_limits<double>::infinity();
     double wakeReal = std::numeric_limits<double>::infinity();
+    double wakeTimers = std::numeric_limits<double>::infinity();
     routinesWoken_ = false;
+    timerHosts_.clear();
     ForList(routineHosts_, "routine", [&](NodeComponent& c, const char* hook) {
         if (c.live_ && c.routines_) Guard(c, hook, [&] { c.routines_->ResumeDue(); });
         if (!c.routines_ || c.routines_->Count() == 0) routinesOver = true;
-        if (timed && c.routines_ && !c.routines_->WakeTime(*clock_, wakeScaled, wakeReal)) timed = false;
+        if (timed && c.routines_ && !c.routines_->WakeTime(*clock_, wakeScaled, wakeReal, wakeTimers)) timed = false;
+        if (c.routines_ && c.routines_->HasTimers()) timerHosts_.push_back(&c);
     });
     ForList(deferredHosts_, "delayed call", [&](NodeComponent& c, const char* hook) {
         if (c.deferred_) Guard(c, hook, [&] { c.deferred_->FireDue(c.Methods()); });
@@ -902,7 +933,20 @@ void World::RunRoutines() {
     routinesTimed_ = timed && !routinesWoken_;
     routinesWakeScaled_ = wakeScaled;
     routinesWakeReal_ = wakeReal;
+    timersWake_ = wakeTimers;
     RestRoutinesWhenIdle();
+}
+
+bool World::RearmIdleTimers() {
+    // Only timers are due, so nothing runs before any of them in the pass:
+    // each host's check sees what the pass would. A host that re-armed stays
+    // so when a later one has work; the pass then finds its timers set.
+    double wake = std::numeric_limits<double>::infinity();
+    for (NodeComponent* c : timerHosts_) {
+        if (c->destroyed_ || !c->live_ || !c->routines_ || !c->routines_->RearmIdleTimers(wake)) return false;
+    }
+    timersWake_ = wake;
+    return true;
 }
 
 void World::RunLateFrame() {

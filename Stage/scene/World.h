@@ -344,6 +344,15 @@ private:
     bool routinesWoken_ = false;
     double routinesWakeScaled_ = 0.0;
     double routinesWakeReal_ = 0.0;
+    // The routine hosts' repeating timers come due apart: on a frame when
+    // only they do and none has work, the hosts holding one (as the last
+    // full pass found them, in its order) re-arm them without the pass.
+    double timersWake_ = 0.0;
+    std::vector<NodeComponent*> timerHosts_;
+    bool RearmIdleTimers();
+    // The end-of-frame flush's handler, resting while FlushIdle().
+    HandlerRest flushRest_;
+    bool FlushIdle() const;
     bool tearingDown_ = false;
 };
 

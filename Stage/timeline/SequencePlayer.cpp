@@ -4,6 +4,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
+#include "Stage/timeline/TimelineKinds.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -221,5 +222,7 @@ SceneNode* SequencePlayer::ResolvePath(std::string_view path) const {
         if (SceneNode* found = n->FindChild(path)) return found;
     return World::GetInstance().Find(path);
 }
+
+void SequencePlayer::OnEnabled() { TimelineKinds::Wake(); }
 
 }  // namespace stage

@@ -83,6 +83,8 @@ public:
     void Advance(float deltaTime);
     void ReadSettings(const SettingsReader& settings) override;
     void OnStart() override;
+    // Wakes the resting animation step.
+    void OnEnabled() override;
     void OnDestroyed() override;
 
 private:

@@ -15,6 +15,16 @@
 
 namespace stage {
 
+namespace {
+
+// The step rests while no player is live; one going live wakes it.
+HandlerRest& TimelineStepRest() {
+    static HandlerRest rest;
+    return rest;
+}
+
+}  // namespace
+
 void TimelineKinds::Register(ComponentFactory& factory, TrackCatalog& tracks) {
     SequencePlayer::Register(factory);
     CameraRigBrain::Register(factory);
@@ -28,12 +38,18 @@ void TimelineKinds::Register() { Register(ComponentFactory::GetInstance(), Track
 void TimelineKinds::Attach(FrameLoop& loop) {
     // After the animators and clip players (order 0), before the sound
     // voices (10), as the frame order lists them.
-    loop.AddCallback(
-        FramePhase::Animation, [](void* clock) { Step(World::GetInstance(), *static_cast<FrameClock*>(clock)); },
+    const FrameLoop::HandlerId id = loop.AddCallback(
+        FramePhase::Animation,
+        [](void* clock) {
+            TimelineStepRest().Run([clock] { return Step(World::GetInstance(), *static_cast<FrameClock*>(clock)); });
+        },
         &loop.Clock(), 5, "timeline.players");
+    TimelineStepRest().Attach(loop, id);
 }
 
-void TimelineKinds::Step(World& world, const FrameClock& clock) {
+void TimelineKinds::Wake() { TimelineStepRest().Wake(); }
+
+bool TimelineKinds::Step(World& world, const FrameClock& clock) {
     // The players as a walk over the active nodes would find them, refilled
     // in place only when one joined, left, moved or turned on or off (the
     // world keeps the kind in tree order, as for the animators), so a steady
@@ -43,8 +59,13 @@ void TimelineKinds::Step(World& world, const FrameClock& clock) {
     static std::vector<SequencePlayer*> players;
     static std::uint64_t gathered = 0;
     world.ActiveKindMembers(TreeKind::SequencePlayer, gathered, players);
-    for (SequencePlayer* p : players)
-        if (p->IsLive()) p->Advance(clock.DeltaTime());
+    bool any = false;
+    for (SequencePlayer* p : players) {
+        if (!p->IsLive()) continue;
+        any = true;
+        p->Advance(clock.DeltaTime());
+    }
+    return any;
 }
 
 }  // namespace stage

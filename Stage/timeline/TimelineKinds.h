@@ -16,8 +16,12 @@ class TimelineKinds {
 public:
     static void Register(ComponentFactory& factory, TrackCatalog& tracks);
     static void Register();
+    // The step rests while no player is live; a player going live wakes it
+    // (Wake, from its OnEnabled) in time for the frame's animation step.
     static void Attach(FrameLoop& loop);
-    static void Step(World& world, const FrameClock& clock);
+    static void Wake();
+    // Whether a live player was advanced.
+    static bool Step(World& world, const FrameClock& clock);
 };
 
 }  // namespace stage

@@ -288,6 +288,7 @@ void ScrollArea::Press(bool down) {
         if (RestrictWithinBounds(dragEffect == DragEffect::None)) momentum_ = Vector3(0.0f);
     }
     coasting_ = vec::SqrMagnitude(momentum_) > 0.0f;
+    if (coasting_) SetLateFrameWork(true);
     if (wasDragging) onDragFinished.Invoke();
 }
 
@@ -337,6 +338,12 @@ void ScrollArea::Coast(float realDelta) {
 }
 
 void ScrollArea::OnLateFrame() {
+    // Only a coast moves the content here: the hook rests until a release
+    // starts one.
+    if (!coasting_) {
+        SetLateFrameWork(false);
+        return;
+    }
     if (World* w = GetWorld()) Coast(w->Clock().UnscaledDeltaTime());
 }
 

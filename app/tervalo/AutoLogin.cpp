@@ -98,7 +98,7 @@ bool AutoLogin::Wanted(const Step& step) {
 
 void AutoLogin::Attach(stage::FrameLoop& loop) {
     m_loop = &loop;
-    m_handler = loop.AddHandler(stage::FramePhase::EndOfFrame, [this] { Press(); }, 0, "auto-login");
+    m_handler = loop.AddMember<&AutoLogin::Press>(stage::FramePhase::EndOfFrame, *this, 0, "auto-login");
 }
 
 void AutoLogin::Detach() {

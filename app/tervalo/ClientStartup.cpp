@@ -340,12 +340,14 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });
     app.SetPauseListener([](bool paused) { stage::World::GetInstance().SendAppPause(paused); });
     loop.AddQuitHandler([] { stage::World::GetInstance().SendAppQuit(); });
-    serverWatch_ = loop.AddHandler(stage::FramePhase::EndOfFrame,
-                                   [this] {
-                                       Observe();
-                                       if (localServer_) StopFileServerWhenDone();
-                                   },
-                                   0, "start-up watch");
+    serverWatch_ = loop.AddCallback(
+        stage::FramePhase::EndOfFrame,
+        [](void* self) {
+            auto* startup = static_cast<ClientStartup*>(self);
+            startup->Observe();
+            if (startup->localServer_) startup->StopFileServerWhenDone();
+        },
+        this, 0, "start-up watch");
     // The root script is made here, before the first frame; the launcher
     // starts from its chain, on the game server's control reply.
     if (stage::SceneNode* root = world.Instantiate(*startScene_)) root->SetPersistent();

@@ -4,10 +4,13 @@
 #include "AnimTestSupport.h"
 
 #include "Stage/anim/NameHash.h"
+#include "Stage/anim/ClipPlayer.h"
 #include "Stage/anim/StateAnimator.h"
+#include "Stage/core/FrameLoop.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Stage/timeline/SequencePlayer.h"
 #include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +180,33 @@ TEST_F(Animator, AMethodOnTwoComponentsReachesBothAndAMissingOneWarnsOnce) {
     for (const auto& e : log.Entries())
         warnings += e.level == LogLevel::Warning && e.message.find("Step") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
+}
+
+TEST(AnimationStep, RestsWithoutALivePlayerAndOneGoingLiveAdvancesInThatFrame) {
+    WorldFixture fx{{.frameDelta = 0.05, .assetRoot = {}, .seed = ChanceSource::kDefaultSeed}};
+    const auto called = [&] { return fx.Loop().CalledCount(FramePhase::Animation); };
+    fx.Step(1);
+    const std::size_t idle = called();
+    SceneNode* node = fx.GetWorld().CreateNode("Wolf");
+    auto* anim = node->AddComponent<StateAnimator>();
+    anim->SetController(ControllerDescription::Parse(animtest::kController));
+    anim->SetClipData(ClipData::FromText(animtest::kClips));
+    EXPECT_EQ(called(), idle + 1);
+    fx.Step(1);
+    EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f, 1e-5f);
+    node->SetActive(false);
+    fx.Step(1);
+    EXPECT_EQ(called(), idle);
+    node->SetActive(true);
+    fx.Step(1);
+    EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.10f, 1e-5f);
+    node->SetActive(false);
+    fx.Step(1);
+    // The clip players and the timelines' players wake their steps too.
+    fx.GetWorld().CreateNode("clips")->AddComponent<ClipPlayer>();
+    EXPECT_EQ(called(), idle + 1);
+    fx.GetWorld().CreateNode("cut")->AddComponent<SequencePlayer>();
+    EXPECT_EQ(called(), idle + 2);
+    fx.Step(1);
+    EXPECT_EQ(called(), idle + 2);
 }

@@ -195,6 +195,8 @@ TEST_F(Bundles, ALoadAskedForByAFrameHookCompletesBeforeTheRoutinesOfThatFrame) 
             doneFrame = GetWorld()->Clock().FrameCount();
         }
     };
+    // With nothing queued both passes rest; the request wakes them.
+    const std::size_t resting = rig.loop.CalledCount(stage::FramePhase::Routines);
     auto* a = rig.world.CreateNode("a")->AddComponent<Asker>();
     a->loader = &loader;
     a->path = MakeBundle("ui.bundle");
@@ -202,6 +204,7 @@ TEST_F(Bundles, ALoadAskedForByAFrameHookCompletesBeforeTheRoutinesOfThatFrame) 
     EXPECT_FALSE(a->doneInsideCall);
     EXPECT_TRUE(a->req->Succeeded());
     EXPECT_EQ(a->doneFrame, 1);
+    EXPECT_EQ(rig.loop.CalledCount(stage::FramePhase::Routines), resting);  // done: both rest again
     loader.Detach();
     rig.Step();  // no pass of a detached loader
     auto late = loader.LoadBundleAsync(MakeBundle("ui.bundle"));

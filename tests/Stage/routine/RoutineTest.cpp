@@ -234,6 +234,98 @@ TEST(Routine, TimedWaitsSleepThePassAndStillEndOnTheirFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"paused@27"}));
 }
 
+stage::Routine EveryFrameDue(std::vector<std::int64_t>& frames, stage::FrameClock& clock, float seconds) {
+    for (;;) {
+        co_await stage::WaitSeconds{seconds};
+        frames.push_back(clock.FrameCount());
+    }
+}
+
+struct TimerLog {
+    stage::FrameClock* clock = nullptr;
+    bool work = false;
+    int asked = 0;
+    std::vector<std::int64_t> fired;
+    static void Body(void* self) {
+        auto* t = static_cast<TimerLog*>(self);
+        t->fired.push_back(t->clock->FrameCount());
+    }
+    static bool HasWork(void* self) {
+        auto* t = static_cast<TimerLog*>(self);
+        ++t->asked;
+        return t->work;
+    }
+};
+
+TEST(Routine, ATimerFallsDueOnTheFramesOfItsRoutineAndRunsOnlyWithWork) {
+    Rig rig;
+    auto* a = rig.world.CreateNode("a")->AddComponent<Runner>();
+    auto* b = rig.world.CreateNode("b")->AddComponent<Runner>();
+    rig.Step();
+    // Uneven frames, a paused stretch and a long one; frames that land on
+    // the due time exactly, just short of it and well past it.
+    const double deltas[] = {0.0333, 0.0167, 0.05, 0.0, 0.1, 0.0334, 0.02, 0.03, 0.049999, 0.07};
+    std::vector<std::int64_t> routineFrames;
+    a->StartRoutine(EveryFrameDue(routineFrames, rig.clock, 0.05f));
+    TimerLog always;
+    always.clock = &rig.clock;
+    always.work = true;
+    TimerLog some;
+    some.clock = &rig.clock;
+    b->Routines().StartTimer(0.05f, &TimerLog::Body, &always, &TimerLog::HasWork);
+    b->Routines().StartTimer(0.05f, &TimerLog::Body, &some, &TimerLog::HasWork);
+    std::vector<std::int64_t> withWork;
+    for (int i = 0; i < 200; ++i) {
+        if (i == 60) rig.clock.SetTimeScale(0.0f);
+        if (i == 70) rig.clock.SetTimeScale(1.5f);
+        // Work comes and goes, also on frames the timer is due.
+        some.work = (i / 7) % 2 == 1;
+        const std::size_t before = routineFrames.size();
+        rig.loop.Step(deltas[i % std::size(deltas)]);
+        if (some.work && routineFrames.size() > before) withWork.push_back(routineFrames.back());
+    }
+    ASSERT_GT(routineFrames.size(), 40u);
+    EXPECT_EQ(always.fired, routineFrames);
+    EXPECT_EQ(some.fired, withWork);
+    EXPECT_FALSE(withWork.empty());
+    // Asked once a due frame, never between.
+    EXPECT_EQ(some.asked, static_cast<int>(routineFrames.size()));
+    // Stopped with its host like a routine.
+    b->Routines().StopAll();
+    const std::size_t stopped = always.fired.size();
+    rig.Step(10);
+    EXPECT_EQ(always.fired.size(), stopped);
+    EXPECT_GT(routineFrames.size(), stopped);
+}
+
+TEST(Routine, AnIdleTimerKeepsItsRhythmBesideOtherWaits) {
+    Rig rig;
+    std::vector<std::string> log;
+    auto* a = rig.world.CreateNode("a")->AddComponent<Runner>();
+    auto* b = rig.world.CreateNode("b")->AddComponent<Runner>();
+    rig.Step();
+    std::vector<std::int64_t> routineFrames;
+    TimerLog idle;
+    idle.clock = &rig.clock;
+    a->Routines().StartTimer(0.05f, &TimerLog::Body, &idle, &TimerLog::HasWork);
+    b->StartRoutine(EveryFrameDue(routineFrames, rig.clock, 0.05f));
+    b->StartRoutine(Sleeper(log, rig.clock, 0.13f, "sleep"));
+    b->Invoke("Nothing", 0.07f);
+    // Due every third frame of 0.02 s: 4, 7, 10, 13 while it has no work.
+    rig.Step(12);
+    EXPECT_TRUE(idle.fired.empty());
+    idle.work = true;
+    rig.Step(6);
+    EXPECT_EQ(routineFrames, (std::vector<std::int64_t>{4, 7, 10, 13, 16, 19}));
+    EXPECT_EQ(idle.fired, (std::vector<std::int64_t>{16, 19}));
+    EXPECT_EQ(log, (std::vector<std::string>{"sleep@8"}));
+    // A destroyed host's timer goes with it, and the pass goes on.
+    rig.world.Destroy(a->Node());
+    rig.Step(6);
+    EXPECT_EQ(idle.fired.size(), 2u);
+    EXPECT_EQ(routineFrames.size(), 8u);
+}
+
 TEST(Routine, ThePassRestsWhileNoRoutineOrCallWaits) {
     Rig rig;
     auto* a = rig.world.CreateNode("a")->AddComponent<Runner>();

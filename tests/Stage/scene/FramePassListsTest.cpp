@@ -240,6 +240,42 @@ TEST(FramePassLists, HostsWhoseRoutinesEndOrStopLeaveWhileOthersStillWait) {
 // The world's lists of the stepped kinds are what FindComponents gives, in
 // its order, through every change of the tree: a node that joins, moves,
 // turns off, a component added or removed.
+TEST(FramePassLists, TheEndOfFrameFlushRestsUntilAWriterGivesItWork) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* a = rig.world.CreateNode("a");
+    auto* rec = a->AddComponent<Recorder>(log, "a");
+    SceneNode* b = rig.world.CreateNode("b");
+    rig.Step(2);
+    const auto called = [&] { return rig.loop.CalledCount(stage::FramePhase::EndOfFrame); };
+    const std::size_t idle = called();
+    // Each kind of work wakes it, and the flush happens in that frame.
+    rig.world.Destroy(b);
+    EXPECT_EQ(called(), idle + 1);
+    rig.Step();
+    EXPECT_EQ(rig.world.Find("b"), nullptr);
+    EXPECT_EQ(called(), idle);
+    // A disabled hook's list is compacted at the flush.
+    rec->SetEnabled(false);
+    EXPECT_EQ(called(), idle + 1);
+    rig.Step();
+    EXPECT_EQ(rig.world.FrameHookCount(), 0u);
+    EXPECT_EQ(called(), idle);
+    rec->SetEnabled(true);
+    rig.world.Destroy(rec);
+    rig.Step();
+    EXPECT_EQ(log->back(), "a:destroyed");
+    EXPECT_EQ(called(), idle);
+    // A delayed destroy keeps it until it is due.
+    rig.world.Destroy(a, 0.05f);
+    rig.Step(2);
+    EXPECT_NE(rig.world.Find("a"), nullptr);
+    EXPECT_EQ(called(), idle + 1);
+    rig.Step();
+    EXPECT_EQ(rig.world.Find("a"), nullptr);
+    EXPECT_EQ(called(), idle);
+}
+
 TEST(FramePassLists, KindsKeptByTheWorldAreWhatAFreshSearchFinds) {
     using stage::SoundVoice;
     using stage::TreeKind;

@@ -194,7 +194,9 @@ void World::Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeCom
 
 void World::CompactHooks() {
     // A hook's list keeps the live components that have work for it.
-    const auto physics = [](const NodeComponent& c) { return c.live_ && !c.destroyed_; };
+    const auto physics = [](const NodeComponent& c) {
+        return c.live_ && !c.destroyed_ && (c.resting_ & NodeComponent::kHookPhysicsStep) == 0;
+    };
     const auto frame = [](const NodeComponent& c) {
         return c.live_ && !c.destroyed_ && (c.resting_ & NodeComponent::kHookFrame) == 0;
     };
@@ -240,6 +242,8 @@ void World::NoteNotLive(NodeComponent& c) {
 
 World::PassList* World::HookList(std::uint8_t bit) {
     switch (bit) {
+        case NodeComponent::kHookPhysicsStep:
+            return &physicsHooks_;
         case NodeComponent::kHookFrame:
             return &frameHooks_;
         case NodeComponent::kHookLateFrame:
@@ -507,8 +511,7 @@ void World::RefreshComponent(NodeComponent& c) {
     const bool live = nodeActive && c.enabled_ && !c.removalPending_ && n->ActiveInHierarchy();
     if (live && !c.live_) {
         c.live_ = true;
-        if ((c.hooks_ & NodeComponent::kHookPhysicsStep) != 0) Enlist(physicsHooks_, c, NodeComponent::kHookPhysicsStep);
-        for (std::uint8_t bit : {NodeComponent::kHookFrame, NodeComponent::kHookLateFrame}) {
+        for (std::uint8_t bit : {NodeComponent::kHookPhysicsStep, NodeComponent::kHookFrame, NodeComponent::kHookLateFrame}) {
             if ((c.hooks_ & bit) != 0 && (c.resting_ & bit) == 0) Enlist(*HookList(bit), c, bit);
         }
         if (!c.started_ && !c.startQueued_) {
@@ -836,7 +839,9 @@ void World::Detach() {
 
 void World::RunPhysicsStep() {
     ForList(physicsHooks_, "OnPhysicsStep", [this](NodeComponent& c, const char* hook) {
-        if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnPhysicsStep(); });
+        if (c.live_ && c.started_ && (c.resting_ & NodeComponent::kHookPhysicsStep) == 0) {
+            Guard(c, hook, [&] { c.OnPhysicsStep(); });
+        }
     });
 }
 
@@ -946,6 +951,13 @@ void World::SendTriggerLeave(SceneNode& node, SceneNode& other) {
 std::size_t World::LiveComponentCount() const {
     return static_cast<std::size_t>(
         std::count_if(components_.begin(), components_.end(), [](const NodeComponent* c) { return c->live_; }));
+}
+
+std::size_t World::PhysicsHookCount() const {
+    return static_cast<std::size_t>(std::count_if(physicsHooks_.items.begin(), physicsHooks_.items.end(),
+                                                  [](const NodeComponent* c) {
+                                                      return c->live_ && (c->resting_ & NodeComponent::kHookPhysicsStep) == 0;
+                                                  }));
 }
 
 std::size_t World::FrameHookCount() const {

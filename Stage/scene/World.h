@@ -133,8 +133,9 @@ public:
 
     std::size_t LiveComponentCount() const;
     // How many components each per-frame pass visits (for tests and
-    // benchmarks): the live ones with a frame (late-frame) hook and work for
-    // it, those whose routines wait.
+    // benchmarks): the live ones with a physics-step (frame, late-frame)
+    // hook and work for it, those whose routines wait.
+    std::size_t PhysicsHookCount() const;
     std::size_t FrameHookCount() const;
     std::size_t LateFrameHookCount() const;
     std::size_t RoutineHostCount() const;

@@ -60,11 +60,18 @@ void CameraZoom::OnCreated() {
     InvokeRepeating("SaveZoom", kSaveDelay, kSaveRate);
 }
 
+CameraZoom::~CameraZoom() { stage::InputState::StopWatching(this); }
+
+void CameraZoom::WakeOnInput(void* zoom) { static_cast<CameraZoom*>(zoom)->SetPhysicsWork(true); }
+
 void CameraZoom::OnEnabled() {
+    stage::InputState::WatchChanges(&CameraZoom::WakeOnInput, this);
+    SetPhysicsWork(true);
     if (refCamera.Get()) SetCameraZoom(SavedZoomValue);
 }
 
 void CameraZoom::OnDisabled() {
+    stage::InputState::StopWatching(this);
     if (const stage::CameraView* camera = refCamera.Get()) SavedZoomValue = camera->OrthographicSize();
 }
 
@@ -107,8 +114,13 @@ bool CameraZoom::StepStands() const {
 }
 
 void CameraZoom::OnPhysicsStep() {
-    // The common step: nothing eases and no zoom input came.
-    if (StepStands()) return;
+    // The common step: nothing eases and no zoom input came. Every step
+    // stands alike until the input or the zoom's own fields change, and
+    // those fields change only in a step that works.
+    if (StepStands()) {
+        SetPhysicsWork(false);
+        return;
+    }
     if (GameData::GetInstance().m_bMovingUI) return;
     const stage::CameraView* camera = refCamera.Get();
     if (camera && camera->Orthographic()) MoveZoom();
@@ -122,6 +134,7 @@ void CameraZoom::OnPhysicsStep() {
 }
 
 void CameraZoom::MoveZoom() {
+    SetPhysicsWork(true);  // called from outside the step, it starts easing there
     float a = 0.0f;
     if (mobile) {
         a = HandleTouch() * -0.02f;
@@ -149,6 +162,7 @@ void CameraZoom::MoveZoom() {
 }
 
 float CameraZoom::HandleTouch() {
+    SetPhysicsWork(true);
     const stage::InputState& in = stage::InputState::GetInstance();
     const int count = in.TouchCount();
     if (count == 2) {

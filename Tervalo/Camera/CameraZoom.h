@@ -44,6 +44,7 @@ public:
 
     CameraZoom() = default;
     CameraZoom(const CameraZoom&) = default;
+    ~CameraZoom() override;
 
     // The registered component; without one, a detached one with the
     // defaults is made and registered.
@@ -76,6 +77,9 @@ private:
     // The step would change nothing: no zoom eases and MoveZoom would find no
     // input and leave its speed as it is.
     bool StepStands() const;
+    // A standing step leaves the physics pass; any input change brings the
+    // zoom back before the next step reads it.
+    static void WakeOnInput(void* zoom);
 
     static inline stage::ComponentRef<CameraZoom> singleton;
     static inline std::shared_ptr<CameraZoom> detached;

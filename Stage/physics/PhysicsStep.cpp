@@ -7,11 +7,13 @@
 #include "Stage/physics/PerWorld.h"
 #include "Stage/physics/PhysicsBody.h"
 #include "Stage/physics/TriggerTracker.h"
+#include "Stage/scene/SceneChangeWake.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace stage {
@@ -55,9 +57,56 @@ void PhysicsStep::ResetShared() {
     LayerCollisionMatrix::GetInstance().Reset();
 }
 
-void PhysicsStep::Attach(FrameLoop& loop) {
-    loop.AddHandler(FramePhase::PhysicsStep, [] { Run(World::GetInstance()); }, kHandlerOrder, "physics");
+namespace {
+
+// The handler of the loop attached last, which alone rests: one on an
+// earlier loop steps every time.
+struct AttachedStep {
+    FrameLoop* loop = nullptr;
+    std::weak_ptr<const void> alive;
+    FrameLoop::HandlerId id = 0;
+    bool resting = false;
+};
+
+// Never destroyed: a wake may come while the statics go.
+AttachedStep& Attached() {
+    static auto& attached = *new AttachedStep;
+    return attached;
 }
+
+}  // namespace
+
+void PhysicsStep::Attach(FrameLoop& loop) {
+    WakeHandler();
+    AttachedStep& a = Attached();
+    a.loop = &loop;
+    a.alive = loop.AliveToken();
+    a.id = loop.AddCallback(FramePhase::PhysicsStep, &PhysicsStep::RunAttached, &loop, kHandlerOrder, "physics");
+    a.resting = false;
+}
+
+void PhysicsStep::RunAttached(void* loop) {
+    World& world = World::GetInstance();
+    Run(world);
+    // A step with no body to move and the triggers standing leaves the pass
+    // until something it reads is written: every step until then would do
+    // the same nothing.
+    AttachedStep& a = Attached();
+    if (a.loop != loop || a.resting || ListOf(world).busy || !TriggerTracker::Of(world).WouldStandUnwritten()) return;
+    a.resting = true;
+    SceneChangeWake::Arm(&PhysicsStep::WakeHandler);
+    a.loop->SetResting(a.id, true);
+}
+
+void PhysicsStep::WakeHandler() {
+    AttachedStep& a = Attached();
+    if (!a.resting) return;
+    a.resting = false;
+    SceneChangeWake::Disarm();
+    if (a.loop && !a.alive.expired()) a.loop->SetResting(a.id, false);
+}
+
+bool PhysicsStep::HandlerResting() { return Attached().resting; }
 
 void PhysicsStep::Run(World& world) {
     StepBodies(world, world.Clock().FixedDeltaTime());
@@ -71,13 +120,17 @@ PhysicsStep::BodyList& PhysicsStep::ListOf(const World& world) {
     return lists.Of(world);
 }
 
-void PhysicsStep::Wake(const World& world) { ListOf(world).busy = true; }
+void PhysicsStep::Wake(const World& world) {
+    ListOf(world).busy = true;
+    WakeHandler();
+}
 
 const std::vector<PhysicsBody*>& PhysicsStep::Bodies(const World& world) { return BodiesOf(world); }
 
 void PhysicsStep::Enlist(const World& world, PhysicsBody& body) {
     BodyList& list = ListOf(world);
     list.busy = true;
+    WakeHandler();
     std::vector<PhysicsBody*>& bodies = list.bodies;
     if (std::find(bodies.begin(), bodies.end(), &body) != bodies.end()) return;
     // Mostly the newest body, which goes at the end.

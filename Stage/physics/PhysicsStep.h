@@ -41,6 +41,10 @@ public:
     static void Wake(const World& world);
     // No body of the world had work at its last step, and none gained any.
     static bool Resting(const World& world) { return !ListOf(world).busy; }
+    // The attached handler is out of the loop's pass: its last step moved no
+    // body and found the triggers standing, and nothing was written since.
+    // Any write the step reads (SceneChangeWake) brings it back at once.
+    static bool HandlerResting();
 
 private:
     struct BodyList {
@@ -48,6 +52,8 @@ private:
         bool busy = false;  // some body may have step work
     };
     static BodyList& ListOf(const World& world);
+    static void RunAttached(void* loop);
+    static void WakeHandler();
     static std::vector<PhysicsBody*>& BodiesOf(const World& world) { return ListOf(world).bodies; }
     static void StepBodies(World& world, float dt);
     static void StopOnGround(World& world, PhysicsBody& body, const Vector3& before);

@@ -195,6 +195,7 @@ void TriggerTracker::SendLeave(World& world, const Pair& p) {
 
 void TriggerTracker::Drop(World& world, const Collider& collider) {
     seenValid_ = false;
+    SceneChangeWake::Note();
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& p) {
         const bool mine = p.trigger.lock().get() == &collider || p.other.lock().get() == &collider;
@@ -209,11 +210,15 @@ void TriggerTracker::Attach(FrameLoop& loop) {
                     kAttachOrder, "triggers");
 }
 
+bool TriggerTracker::WouldStandUnwritten() const {
+    // A shape read from elsewhere changes with no write to hear of.
+    return lastSkipped_ && seenKeepable_ && elsewhere_.empty() && seenAt_ == Placement::ChangeCount();
+}
+
 void TriggerTracker::Step(World& world) {
-    if (NothingChanged(world)) {
-        ++skipped_;
-        return;
-    }
+    lastSkipped_ = NothingChanged(world);
+    if (lastSkipped_) return;
+    ++tested_;
     CurrentPairs(world);
     stillOn_.clear();
     left_.clear();

@@ -1,5 +1,7 @@
 #include "Stage/scene/World.h"
 
+#include "Stage/scene/SceneChangeWake.h"
+
 #include "Stage/core/UncaughtErrors.h"
 #include "Stage/runtime/HeldRun.h"
 #include "Stage/scene/NodeTemplate.h"
@@ -76,6 +78,7 @@ std::uint64_t World::NextCreationIndex() {
 
 std::uint64_t World::NextTreeVersion() {
     static std::atomic<std::uint64_t> next{1};
+    SceneChangeWake::Note();
     return next++;
 }
 
@@ -168,6 +171,8 @@ void World::ForList(PassList& list, const char* hook, F&& f) {
 
 void World::Enlist(PassList& list, NodeComponent& c, std::uint8_t bit) {
     if (&list == &routineHosts_ || &list == &deferredHosts_) WakeRoutines();
+    // Before the listed test: a resting entry not yet erased steps again.
+    if (&list == &physicsHooks_) WakePhysicsHooks();
     if ((c.listed_ & bit) != 0) return;
     c.listed_ = static_cast<std::uint8_t>(c.listed_ | bit);
     auto& items = list.items;
@@ -232,6 +237,18 @@ void World::RestRoutinesWhenIdle() {
     if (!loop_ || loopAlive_.expired()) return;
     routinesResting_ = true;
     loop_->SetResting(routinesHandler_, true);
+}
+
+void World::WakePhysicsHooks() {
+    if (!physicsResting_) return;
+    physicsResting_ = false;
+    if (loop_ && !loopAlive_.expired()) loop_->SetResting(physicsHandler_, false);
+}
+
+void World::RestPhysicsWhenIdle() {
+    if (physicsResting_ || !loop_ || loopAlive_.expired()) return;
+    physicsResting_ = true;
+    loop_->SetResting(physicsHandler_, true);
 }
 
 void World::NoteNotLive(NodeComponent& c) {
@@ -815,7 +832,9 @@ void World::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
-    handlerIds_.push_back(loop.AddMember<&World::RunPhysicsStep>(FramePhase::PhysicsStep, *this, 0, "world"));
+    physicsHandler_ = loop.AddMember<&World::RunPhysicsStep>(FramePhase::PhysicsStep, *this, 0, "world");
+    handlerIds_.push_back(physicsHandler_);
+    physicsResting_ = false;
     handlerIds_.push_back(loop.AddMember<&World::RunFrame>(FramePhase::Frame, *this, 0, "world"));
     routinesHandler_ = loop.AddMember<&World::RunRoutines>(FramePhase::Routines, *this, 0, "world");
     handlerIds_.push_back(routinesHandler_);
@@ -834,6 +853,8 @@ void World::Detach() {
     handlerIds_.clear();
     routinesHandler_ = 0;
     routinesResting_ = false;
+    physicsHandler_ = 0;
+    physicsResting_ = false;
     loop_ = nullptr;
 }
 
@@ -843,6 +864,11 @@ void World::RunPhysicsStep() {
             Guard(c, hook, [&] { c.OnPhysicsStep(); });
         }
     });
+    // One still to start, or listed during the pass, steps next time.
+    for (const NodeComponent* c : physicsHooks_.items) {
+        if (c->live_ && !c->destroyed_ && (c->resting_ & NodeComponent::kHookPhysicsStep) == 0) return;
+    }
+    RestPhysicsWhenIdle();
 }
 
 void World::RunFrame() {

@@ -258,6 +258,10 @@ private:
     // The routine pass rests while no host waits, and wakes with the first.
     void RestRoutinesWhenIdle();
     void WakeRoutines();
+    // The physics-step handler rests while no component has a step to take;
+    // a component listed for it brings it back.
+    void RestPhysicsWhenIdle();
+    void WakePhysicsHooks();
     void Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeComponent&));
     void CompactHooks();
     void CompactAll();
@@ -338,6 +342,8 @@ private:
     std::vector<FrameLoop::HandlerId> handlerIds_;
     FrameLoop::HandlerId routinesHandler_ = 0;
     bool routinesResting_ = false;
+    FrameLoop::HandlerId physicsHandler_ = 0;
+    bool physicsResting_ = false;
     // What the routine pass reads first: while every waiting routine and
     // delayed call waits only on time and nothing started since the last
     // pass, no pass before the earliest end resumes or fires anything.

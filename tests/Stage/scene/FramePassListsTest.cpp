@@ -239,6 +239,7 @@ TEST(FramePassLists, APhysicsStepWithoutWorkLeavesItsPassAndAWakeBringsItBackInC
     log->clear();
     rig.Step();
     EXPECT_EQ(*log, (Log{"first:frame", "last:frame", "first:late", "last:late"}));
+    EXPECT_EQ(rig.loop.CalledCount(stage::FramePhase::PhysicsStep), 0u) << "no step to take: the phase calls nothing";
 
     // Woken from the pass: one not reached yet steps in its place, one
     // already passed waits for the next step; a rest outlasts off and on.

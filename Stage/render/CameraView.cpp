@@ -1,4 +1,5 @@
 #include "Stage/render/CameraView.h"
+#include "Stage/render/CameraSettingsWake.h"
 
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/render/NamedSetting.h"
@@ -100,6 +101,7 @@ void CameraView::ReadSettings(const SettingsReader& s) {
 
 std::uint64_t CameraView::NextSettingsSerial() {
     static std::uint64_t serials = 0;
+    CameraSettingsWake::Note();
     return ++serials;
 }
 

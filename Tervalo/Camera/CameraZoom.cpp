@@ -7,6 +7,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Stage/math/Approximately.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/render/CameraSettingsWake.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
@@ -60,12 +61,15 @@ void CameraZoom::OnCreated() {
     InvokeRepeating("SaveZoom", kSaveDelay, kSaveRate);
 }
 
-CameraZoom::~CameraZoom() { stage::InputState::StopWatching(this); }
+CameraZoom::~CameraZoom() {
+    stage::InputState::StopWatching(this);
+    stage::CameraSettingsWake::Disarm(this);
+}
 
-void CameraZoom::WakeOnInput(void* zoom) { static_cast<CameraZoom*>(zoom)->SetPhysicsWork(true); }
+void CameraZoom::WakeStep(void* zoom) { static_cast<CameraZoom*>(zoom)->SetPhysicsWork(true); }
 
 void CameraZoom::OnEnabled() {
-    stage::InputState::WatchChanges(&CameraZoom::WakeOnInput, this);
+    stage::InputState::WatchChanges(&CameraZoom::WakeStep, this);
     SetPhysicsWork(true);
     if (refCamera.Get()) SetCameraZoom(SavedZoomValue);
 }
@@ -104,13 +108,26 @@ void CameraZoom::UpdateInputType() {
 }
 
 bool CameraZoom::StepStands() const {
+    // Nothing eases. A camera off the orthographic view takes no MoveZoom:
+    // the step writes nothing until a camera setting changes.
+    if (ZoomStart) return false;
+    const stage::CameraView* camera = refCamera.Get();
+    if (!camera || !camera->Orthographic()) return true;
     // What MoveZoom would write, its own fields first (a camera it never
     // zoomed keeps another speed and takes the whole step): the speed it
     // gives a step without input, 0 on a phone and 1 elsewhere, and no pinch
     // under way; then the input it would read: no touch, no wheel.
-    if (ZoomStart || wasZoomingLastFrame || ZoomLerpSpeed != (mobile ? 0.0f : 1.0f)) return false;
+    if (wasZoomingLastFrame || ZoomLerpSpeed != (mobile ? 0.0f : 1.0f)) return false;
     const stage::InputState& in = stage::InputState::GetInstance();
     return mobile ? in.TouchCount() == 0 : stage::Approximately(in.MouseScrollDelta().y, 0.0f);
+}
+
+void CameraZoom::RestStep() {
+    // Off the orthographic view, the camera turning orthographic is what
+    // gives the step work again.
+    const stage::CameraView* camera = refCamera.Get();
+    if (camera && !camera->Orthographic() && !stage::CameraSettingsWake::Arm(&CameraZoom::WakeStep, this)) return;
+    SetPhysicsWork(false);
 }
 
 void CameraZoom::OnPhysicsStep() {
@@ -118,7 +135,7 @@ void CameraZoom::OnPhysicsStep() {
     // stands alike until the input or the zoom's own fields change, and
     // those fields change only in a step that works.
     if (StepStands()) {
-        SetPhysicsWork(false);
+        RestStep();
         return;
     }
     if (GameData::GetInstance().m_bMovingUI) return;

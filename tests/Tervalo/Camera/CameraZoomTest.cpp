@@ -293,3 +293,36 @@ TEST_F(CameraZoomTest, AStillZoomRestsOutOfThePassAndInputWakesItOnItsOwnStep) {
     zoom = nullptr;
     fx.Input().Clear();
 }
+
+// Off the orthographic view the step writes nothing, so the zoom rests
+// whatever its speed; the camera turned orthographic wakes it, and its
+// first step there sets the speed a zoom stepped every time would have.
+TEST_F(CameraZoomTest, APerspectiveZoomRestsUntilTheCameraTurnsOrthographic) {
+    fx.SetFrameDelta(stage::FrameClock::kDefaultFixedDeltaTime);  // one step a frame
+    Make();
+    camera->SetOrthographic(false);
+    zoom->ZoomLerpSpeed = 5.0f;
+    fx.Step(3);
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    EXPECT_EQ(zoom->ZoomLerpSpeed, 5.0f);
+    fx.Input().Scroll({0.0f, -0.5f});
+    fx.Step();
+    EXPECT_FALSE(zoom->ZoomStart) << "the wheel zooms no perspective camera";
+
+    camera->SetOrthographic(true);
+    EXPECT_TRUE(zoom->HasPhysicsWork());
+    fx.Step();
+    EXPECT_EQ(zoom->ZoomLerpSpeed, 1.0f);
+    fx.Step();
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+
+    camera->SetOrthographic(false);  // the step would still write nothing
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    fx.Input().Scroll({0.0f, -0.5f});
+    fx.Step(2);  // a step off the orthographic view waits for the camera again
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    fx.GetWorld().DestroyImmediate(zoom->Node());
+    zoom = nullptr;
+    camera = nullptr;
+    role->SetFieldOfView(33.0f);  // no wake reaches the destroyed zoom
+}

@@ -86,13 +86,12 @@ void PhysicsStep::Attach(FrameLoop& loop) {
 }
 
 void PhysicsStep::RunAttached(void* loop) {
-    World& world = World::GetInstance();
-    Run(world);
     // A step with no body to move and the triggers standing leaves the pass
     // until something it reads is written: every step until then would do
     // the same nothing.
+    if (!Run(World::GetInstance())) return;
     AttachedStep& a = Attached();
-    if (a.loop != loop || a.resting || ListOf(world).busy || !TriggerTracker::Of(world).WouldStandUnwritten()) return;
+    if (a.loop != loop || a.resting) return;
     a.resting = true;
     SceneChangeWake::Arm(&PhysicsStep::WakeHandler);
     a.loop->SetResting(a.id, true);
@@ -108,9 +107,11 @@ void PhysicsStep::WakeHandler() {
 
 bool PhysicsStep::HandlerResting() { return Attached().resting; }
 
-void PhysicsStep::Run(World& world) {
-    StepBodies(world, world.Clock().FixedDeltaTime());
-    TriggerTracker::Of(world).Step(world);
+bool PhysicsStep::Run(World& world) {
+    const bool bodiesBusy = StepBodies(world, world.Clock().FixedDeltaTime());
+    TriggerTracker& triggers = TriggerTracker::Of(world);
+    triggers.Step(world);
+    return !bodiesBusy && triggers.WouldStandUnwritten();
 }
 
 PhysicsStep::BodyList& PhysicsStep::ListOf(const World& world) {
@@ -146,12 +147,12 @@ void PhysicsStep::Unlist(const World& world, const PhysicsBody& body) {
     std::erase(BodiesOf(world), &body);
 }
 
-void PhysicsStep::StepBodies(World& world, float dt) {
+bool PhysicsStep::StepBodies(World& world, float dt) {
     // A body's step runs no game code, so the list stands while it is
     // walked; by index all the same, and only the live ones. A body without
     // work would do nothing here; every way it gains work wakes the list.
     BodyList& list = ListOf(world);
-    if (!list.busy) return;
+    if (!list.busy) return false;
     const std::vector<PhysicsBody*>& bodies = list.bodies;
     bool busy = false;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -168,6 +169,7 @@ void PhysicsStep::StepBodies(World& world, float dt) {
         StopOnGround(world, *body, before);
     }
     list.busy = busy;
+    return busy;
 }
 
 void PhysicsStep::StopOnGround(World& world, PhysicsBody& body, const Vector3& before) {

@@ -210,11 +210,6 @@ void TriggerTracker::Attach(FrameLoop& loop) {
                     kAttachOrder, "triggers");
 }
 
-bool TriggerTracker::WouldStandUnwritten() const {
-    // A shape read from elsewhere changes with no write to hear of.
-    return lastSkipped_ && seenKeepable_ && elsewhere_.empty() && seenAt_ == Placement::ChangeCount();
-}
-
 void TriggerTracker::Step(World& world) {
     lastSkipped_ = NothingChanged(world);
     if (lastSkipped_) return;

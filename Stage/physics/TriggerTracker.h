@@ -19,6 +19,7 @@
 
 #include "Stage/math/Bounds.h"
 #include "Stage/physics/Collider.h"
+#include "Stage/scene/Placement.h"
 #include "Stage/scene/SceneChangeWake.h"
 
 namespace stage {
@@ -50,7 +51,10 @@ public:
     // The last step found nothing changed, and the next one would too until
     // something is written (nothing read from elsewhere, no placement moved
     // since): a pass that rests on it wakes on SceneChangeWake.
-    bool WouldStandUnwritten() const;
+    bool WouldStandUnwritten() const {
+        // A shape read from elsewhere changes with no write to hear of.
+        return lastSkipped_ && seenKeepable_ && elsewhere_.empty() && seenAt_ == Placement::ChangeCount();
+    }
     // Steps that ran the pair tests; one that found nothing changed (or did
     // not run, its handler resting) adds nothing.
     std::uint64_t TestedSteps() const { return tested_; }

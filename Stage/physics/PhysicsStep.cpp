@@ -3,6 +3,7 @@
 #include "Stage/core/FrameLoop.h"
 #include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
+#include "Stage/physics/CollisionWrites.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
 #include "Stage/physics/PerWorld.h"
 #include "Stage/physics/PhysicsBody.h"
@@ -12,6 +13,7 @@
 #include "Stage/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -66,6 +68,14 @@ struct AttachedStep {
     std::weak_ptr<const void> alive;
     FrameLoop::HandlerId id = 0;
     bool resting = false;
+    // The last step stood, and the scene's counts then: a rest waits for a
+    // second standing step with nothing moved between, since a scene that
+    // moves every frame would wake it at once (two rebuilds of the loop's
+    // list a frame).
+    bool stood = false;
+    std::uint64_t stoodPlacements = 0;
+    std::uint64_t stoodTree = 0;
+    std::uint64_t stoodWrites = 0;
 };
 
 // Never destroyed: a wake may come while the statics go.
@@ -83,15 +93,30 @@ void PhysicsStep::Attach(FrameLoop& loop) {
     a.alive = loop.AliveToken();
     a.id = loop.AddCallback(FramePhase::PhysicsStep, &PhysicsStep::RunAttached, &loop, kHandlerOrder, "physics");
     a.resting = false;
+    a.stood = false;
 }
 
 void PhysicsStep::RunAttached(void* loop) {
     // A step with no body to move and the triggers standing leaves the pass
     // until something it reads is written: every step until then would do
     // the same nothing.
-    if (!Run(World::GetInstance())) return;
+    World& world = World::GetInstance();
     AttachedStep& a = Attached();
+    if (!Run(world)) {
+        a.stood = false;
+        return;
+    }
     if (a.loop != loop || a.resting) return;
+    const std::uint64_t placements = Placement::ChangeCount();
+    const std::uint64_t writes = CollisionWrites::Count();
+    if (!a.stood || a.stoodPlacements != placements || a.stoodTree != world.TreeVersion() || a.stoodWrites != writes) {
+        a.stood = true;
+        a.stoodPlacements = placements;
+        a.stoodTree = world.TreeVersion();
+        a.stoodWrites = writes;
+        return;
+    }
+    a.stood = false;
     a.resting = true;
     SceneChangeWake::Arm(&PhysicsStep::WakeHandler);
     a.loop->SetResting(a.id, true);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace stage {
 
@@ -28,6 +29,38 @@ std::uint64_t InputState::NewSerial() {
     // never repeats the number of the one before. Main thread only.
     static std::uint64_t serials = 0;
     return ++serials;
+}
+
+namespace {
+struct ChangeWatch {
+    void (*wake)(void*);
+    void* who;
+};
+// Never freed, so a component let go after the statics still finds it.
+std::vector<ChangeWatch>& ChangeWatches() {
+    static auto* watches = new std::vector<ChangeWatch>();
+    return *watches;
+}
+}  // namespace
+
+void InputState::WatchChanges(void (*wake)(void*), void* who) {
+    auto& watches = ChangeWatches();
+    if (std::none_of(watches.begin(), watches.end(), [who](const ChangeWatch& w) { return w.who == who; })) {
+        watches.push_back({wake, who});
+    }
+    watched_ = true;
+}
+
+void InputState::StopWatching(void* who) {
+    auto& watches = ChangeWatches();
+    std::erase_if(watches, [who](const ChangeWatch& w) { return w.who == who; });
+    watched_ = !watches.empty();
+}
+
+void InputState::WakeWatchers() {
+    // By index: a wake may add or remove a watch.
+    auto& watches = ChangeWatches();
+    for (std::size_t i = 0; i < watches.size(); ++i) watches[i].wake(watches[i].who);
 }
 
 InputState::~InputState() { Detach(); }

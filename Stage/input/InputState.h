@@ -130,6 +130,12 @@ public:
     // The current state holds no press, release, wheel, motion, text or
     // touch: a frame that reads it again sees nothing happen.
     bool IsQuiet() const { return Quiet(); }
+    // Calls wake(who) each time the serial moves, so a pass that rests while
+    // the input stands is brought back before anything reads the new state.
+    // Kept for the process, not the instance: a reset input state still
+    // wakes who asked. Adding `who` twice keeps one call.
+    static void WatchChanges(void (*wake)(void*), void* who);
+    static void StopWatching(void* who);
     void Attach(FrameLoop& loop);
     void Detach();
     ~InputState();
@@ -142,7 +148,12 @@ private:
     bool quiet_ = false;
     std::uint64_t serial_ = NewSerial();
     static std::uint64_t NewSerial();
-    void CurrentChanged() { serial_ = NewSerial(); }
+    void CurrentChanged() {
+        serial_ = NewSerial();
+        if (watched_) WakeWatchers();
+    }
+    static inline bool watched_ = false;
+    static void WakeWatchers();
 
     struct PendingTouch {
         int fingerId;

@@ -9,12 +9,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Stage/scene/SceneChangeWake.h"
+
 namespace stage {
 
 class CollisionWrites {
 public:
     static std::uint64_t Count() { return count_.load(std::memory_order_relaxed); }
-    static void Note() { count_.fetch_add(1, std::memory_order_relaxed); }
+    static void Note() {
+        count_.fetch_add(1, std::memory_order_relaxed);
+        SceneChangeWake::Note();
+    }
 
     // Stores the value, noting a write when it differs to the bit (a
     // minus zero or another NaN is a change to a pass that compares bits).

@@ -27,7 +27,7 @@ void LayerCollisionMatrix::IgnoreLayerCollision(int a, int b, bool ignore) {
         ignored_[a] &= ~bitB;
         ignored_[b] &= ~bitA;
     }
-    ++changes_;
+    Changed();
 }
 
 bool LayerCollisionMatrix::GetIgnoreLayerCollision(int a, int b) const {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Stage/scene/SceneChangeWake.h"
+
 namespace stage {
 
 class LayerCollisionMatrix {
@@ -18,13 +20,17 @@ public:
     bool Collide(int a, int b) const { return !GetIgnoreLayerCollision(a, b); }
     void Reset() {
         ignored_.fill(0);
-        ++changes_;
+        Changed();
     }
     // Moves with every change of the pairs: a pass that kept what the
     // matrix said compares it.
     std::uint64_t Changes() const { return changes_; }
 
 private:
+    void Changed() {
+        ++changes_;
+        SceneChangeWake::Note();
+    }
     std::array<std::uint32_t, 32> ignored_{};  // bit b of row a: a ignores b
     std::uint64_t changes_ = 0;
 };

@@ -3,15 +3,19 @@
 #include "Stage/core/FrameLoop.h"
 #include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
+#include "Stage/physics/CollisionWrites.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
 #include "Stage/physics/PerWorld.h"
 #include "Stage/physics/PhysicsBody.h"
 #include "Stage/physics/TriggerTracker.h"
+#include "Stage/scene/SceneChangeWake.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace stage {
@@ -55,13 +59,84 @@ void PhysicsStep::ResetShared() {
     LayerCollisionMatrix::GetInstance().Reset();
 }
 
-void PhysicsStep::Attach(FrameLoop& loop) {
-    loop.AddHandler(FramePhase::PhysicsStep, [] { Run(World::GetInstance()); }, kHandlerOrder, "physics");
+namespace {
+
+// The handler of the loop attached last, which alone rests: one on an
+// earlier loop steps every time.
+struct AttachedStep {
+    FrameLoop* loop = nullptr;
+    std::weak_ptr<const void> alive;
+    FrameLoop::HandlerId id = 0;
+    bool resting = false;
+    // The last step stood, and the scene's counts then: a rest waits for a
+    // second standing step with nothing moved between, since a scene that
+    // moves every frame would wake it at once (two rebuilds of the loop's
+    // list a frame).
+    bool stood = false;
+    std::uint64_t stoodPlacements = 0;
+    std::uint64_t stoodTree = 0;
+    std::uint64_t stoodWrites = 0;
+};
+
+// Never destroyed: a wake may come while the statics go.
+AttachedStep& Attached() {
+    static auto& attached = *new AttachedStep;
+    return attached;
 }
 
-void PhysicsStep::Run(World& world) {
-    StepBodies(world, world.Clock().FixedDeltaTime());
-    TriggerTracker::Of(world).Step(world);
+}  // namespace
+
+void PhysicsStep::Attach(FrameLoop& loop) {
+    WakeHandler();
+    AttachedStep& a = Attached();
+    a.loop = &loop;
+    a.alive = loop.AliveToken();
+    a.id = loop.AddCallback(FramePhase::PhysicsStep, &PhysicsStep::RunAttached, &loop, kHandlerOrder, "physics");
+    a.resting = false;
+    a.stood = false;
+}
+
+void PhysicsStep::RunAttached(void* loop) {
+    // A step with no body to move and the triggers standing leaves the pass
+    // until something it reads is written: every step until then would do
+    // the same nothing.
+    World& world = World::GetInstance();
+    AttachedStep& a = Attached();
+    if (!Run(world)) {
+        a.stood = false;
+        return;
+    }
+    if (a.loop != loop || a.resting) return;
+    const std::uint64_t placements = Placement::ChangeCount();
+    const std::uint64_t writes = CollisionWrites::Count();
+    if (!a.stood || a.stoodPlacements != placements || a.stoodTree != world.TreeVersion() || a.stoodWrites != writes) {
+        a.stood = true;
+        a.stoodPlacements = placements;
+        a.stoodTree = world.TreeVersion();
+        a.stoodWrites = writes;
+        return;
+    }
+    a.stood = false;
+    a.resting = true;
+    SceneChangeWake::Arm(&PhysicsStep::WakeHandler);
+    a.loop->SetResting(a.id, true);
+}
+
+void PhysicsStep::WakeHandler() {
+    AttachedStep& a = Attached();
+    if (!a.resting) return;
+    a.resting = false;
+    SceneChangeWake::Disarm();
+    if (a.loop && !a.alive.expired()) a.loop->SetResting(a.id, false);
+}
+
+bool PhysicsStep::HandlerResting() { return Attached().resting; }
+
+bool PhysicsStep::Run(World& world) {
+    const bool bodiesBusy = StepBodies(world, world.Clock().FixedDeltaTime());
+    TriggerTracker& triggers = TriggerTracker::Of(world);
+    triggers.Step(world);
+    return !bodiesBusy && triggers.WouldStandUnwritten();
 }
 
 PhysicsStep::BodyList& PhysicsStep::ListOf(const World& world) {
@@ -71,13 +146,17 @@ PhysicsStep::BodyList& PhysicsStep::ListOf(const World& world) {
     return lists.Of(world);
 }
 
-void PhysicsStep::Wake(const World& world) { ListOf(world).busy = true; }
+void PhysicsStep::Wake(const World& world) {
+    ListOf(world).busy = true;
+    WakeHandler();
+}
 
 const std::vector<PhysicsBody*>& PhysicsStep::Bodies(const World& world) { return BodiesOf(world); }
 
 void PhysicsStep::Enlist(const World& world, PhysicsBody& body) {
     BodyList& list = ListOf(world);
     list.busy = true;
+    WakeHandler();
     std::vector<PhysicsBody*>& bodies = list.bodies;
     if (std::find(bodies.begin(), bodies.end(), &body) != bodies.end()) return;
     // Mostly the newest body, which goes at the end.
@@ -93,12 +172,12 @@ void PhysicsStep::Unlist(const World& world, const PhysicsBody& body) {
     std::erase(BodiesOf(world), &body);
 }
 
-void PhysicsStep::StepBodies(World& world, float dt) {
+bool PhysicsStep::StepBodies(World& world, float dt) {
     // A body's step runs no game code, so the list stands while it is
     // walked; by index all the same, and only the live ones. A body without
     // work would do nothing here; every way it gains work wakes the list.
     BodyList& list = ListOf(world);
-    if (!list.busy) return;
+    if (!list.busy) return false;
     const std::vector<PhysicsBody*>& bodies = list.bodies;
     bool busy = false;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -115,6 +194,7 @@ void PhysicsStep::StepBodies(World& world, float dt) {
         StopOnGround(world, *body, before);
     }
     list.busy = busy;
+    return busy;
 }
 
 void PhysicsStep::StopOnGround(World& world, PhysicsBody& body, const Vector3& before) {

@@ -25,7 +25,9 @@ public:
     // Steps the shared world as it is at each step: a world that replaces
     // it (a reset, a new scene) is the one stepped from then on.
     static void Attach(FrameLoop& loop);
-    static void Run(World& world);
+    // One step; true when it moved no body and found the triggers standing,
+    // so that every step until something is written would do the same.
+    static bool Run(World& world);
 
     static const Vector3& Gravity();
     static void SetGravity(const Vector3& g);
@@ -41,6 +43,10 @@ public:
     static void Wake(const World& world);
     // No body of the world had work at its last step, and none gained any.
     static bool Resting(const World& world) { return !ListOf(world).busy; }
+    // The attached handler is out of the loop's pass: its last step moved no
+    // body and found the triggers standing, and nothing was written since.
+    // Any write the step reads (SceneChangeWake) brings it back at once.
+    static bool HandlerResting();
 
 private:
     struct BodyList {
@@ -48,8 +54,11 @@ private:
         bool busy = false;  // some body may have step work
     };
     static BodyList& ListOf(const World& world);
+    static void RunAttached(void* loop);
+    static void WakeHandler();
     static std::vector<PhysicsBody*>& BodiesOf(const World& world) { return ListOf(world).bodies; }
-    static void StepBodies(World& world, float dt);
+    // Whether a body may still have step work.
+    static bool StepBodies(World& world, float dt);
     static void StopOnGround(World& world, PhysicsBody& body, const Vector3& before);
 };
 

@@ -195,6 +195,7 @@ void TriggerTracker::SendLeave(World& world, const Pair& p) {
 
 void TriggerTracker::Drop(World& world, const Collider& collider) {
     seenValid_ = false;
+    SceneChangeWake::Note();
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& p) {
         const bool mine = p.trigger.lock().get() == &collider || p.other.lock().get() == &collider;
@@ -210,10 +211,9 @@ void TriggerTracker::Attach(FrameLoop& loop) {
 }
 
 void TriggerTracker::Step(World& world) {
-    if (NothingChanged(world)) {
-        ++skipped_;
-        return;
-    }
+    lastSkipped_ = NothingChanged(world);
+    if (lastSkipped_) return;
+    ++tested_;
     CurrentPairs(world);
     stillOn_.clear();
     left_.clear();

@@ -19,6 +19,8 @@
 
 #include "Stage/math/Bounds.h"
 #include "Stage/physics/Collider.h"
+#include "Stage/scene/Placement.h"
+#include "Stage/scene/SceneChangeWake.h"
 
 namespace stage {
 
@@ -44,9 +46,18 @@ public:
     void Clear() {
         pairs_.clear();
         seenValid_ = false;
+        SceneChangeWake::Note();
     }
-    // Steps that found nothing changed and skipped the pair tests.
-    std::uint64_t SkippedSteps() const { return skipped_; }
+    // The last step found nothing changed, and the next one would too until
+    // something is written (nothing read from elsewhere, no placement moved
+    // since): a pass that rests on it wakes on SceneChangeWake.
+    bool WouldStandUnwritten() const {
+        // A shape read from elsewhere changes with no write to hear of.
+        return lastSkipped_ && seenKeepable_ && elsewhere_.empty() && seenAt_ == Placement::ChangeCount();
+    }
+    // Steps that ran the pair tests; one that found nothing changed (or did
+    // not run, its handler resting) adds nothing.
+    std::uint64_t TestedSteps() const { return tested_; }
 
 private:
     struct Pair {
@@ -123,7 +134,8 @@ private:
     std::uint64_t collected_ = 0;
     std::uint64_t collectedTree_ = 0;
     bool seenValid_ = false;         // the pairs are the last tests' (no Drop or Clear since)
-    std::uint64_t skipped_ = 0;
+    std::uint64_t tested_ = 0;
+    bool lastSkipped_ = false;       // the last step found nothing changed
     std::vector<Collider*> movedFor_;
     std::vector<Carried> carried_;
     std::uint64_t movedVersion_ = 0;

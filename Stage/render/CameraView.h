@@ -25,6 +25,7 @@
 #include "Stage/math/Matrix4.h"
 #include "Stage/math/Ray.h"
 #include "Stage/math/Rect.h"
+#include "Stage/render/CameraSettingsWake.h"
 #include "Stage/render/Frustum.h"
 #include "Stage/render/Projection.h"
 #include "Stage/scene/NodeComponent.h"
@@ -203,7 +204,10 @@ private:
         Ray RayThrough(const Vector3& viewport) const;
     };
     const View& CurrentView() const;
-    static std::uint64_t NextSettingsSerial() { return ++settingsCount_; }
+    static std::uint64_t NextSettingsSerial() {
+        CameraSettingsWake::Note();
+        return ++settingsCount_;
+    }
     static inline std::uint64_t settingsCount_ = 0;
     static inline std::size_t cullListeners_ = 0;  // kept by every change of the listeners
     static Frustum FrustumOf(const Projection& p, const glm::dvec3& position, const glm::dquat& rotation);

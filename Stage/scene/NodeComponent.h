@@ -68,14 +68,17 @@ public:
     // Rises with every component a world registers: creation order.
     std::uint64_t CreationIndex() const { return creationIndex_; }
 
-    // Whether the frame (late-frame) pass visits this component: true by
+    // Whether the physics-step (frame, late-frame) pass visits this
+    // component: true by
     // default. A component whose hook has nothing to do until something
     // gives it work says false at the end of the hook (or when it is
     // enabled) and true in the same call that gives it work; the pass then
     // visits it again in creation order, this frame when the pass has not
     // reached it yet. A call on a class without that hook changes nothing.
+    void SetPhysicsWork(bool hasWork) { SetHookWork(kHookPhysicsStep, hasWork); }
     void SetFrameWork(bool hasWork) { SetHookWork(kHookFrame, hasWork); }
     void SetLateFrameWork(bool hasWork) { SetHookWork(kHookLateFrame, hasWork); }
+    bool HasPhysicsWork() const { return (resting_ & kHookPhysicsStep) == 0; }
     bool HasFrameWork() const { return (resting_ & kHookFrame) == 0; }
     bool HasLateFrameWork() const { return (resting_ & kHookLateFrame) == 0; }
 

@@ -7,6 +7,7 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/LayoutVersion.h"
+#include "Stage/scene/SceneChangeWake.h"
 
 #include <atomic>
 #include <cstdint>
@@ -115,7 +116,10 @@ private:
 
     // One count of the changes of all placements (any thread): a change
     // gets a number above every one handed out before.
-    static std::uint64_t NextStamp() { return stamps_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    static std::uint64_t NextStamp() {
+        SceneChangeWake::Note();
+        return stamps_.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
 
     static inline std::atomic<std::uint64_t> stamps_{0};
 

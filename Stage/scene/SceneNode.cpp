@@ -2,6 +2,7 @@
 
 #include "Stage/scene/ComponentAttaches.h"
 #include "Stage/scene/LayoutVersion.h"
+#include "Stage/scene/SceneChangeWake.h"
 #include "Stage/scene/World.h"
 
 #include <spdlog/spdlog.h>
@@ -64,6 +65,7 @@ void SceneNode::SetLayer(int layer) {
     if (layer_ != layer) {
         if (placement_.Watched()) LayoutVersion::Note();
         ++layerChanges_;
+        SceneChangeWake::Note();
     }
     layer_ = layer;
 }

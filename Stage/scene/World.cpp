@@ -1,5 +1,7 @@
 #include "Stage/scene/World.h"
 
+#include "Stage/scene/SceneChangeWake.h"
+
 #include "Stage/core/UncaughtErrors.h"
 #include "Stage/runtime/HeldRun.h"
 #include "Stage/scene/NodeTemplate.h"
@@ -76,6 +78,7 @@ std::uint64_t World::NextCreationIndex() {
 
 std::uint64_t World::NextTreeVersion() {
     static std::atomic<std::uint64_t> next{1};
+    SceneChangeWake::Note();
     return next++;
 }
 
@@ -168,6 +171,8 @@ void World::ForList(PassList& list, const char* hook, F&& f) {
 
 void World::Enlist(PassList& list, NodeComponent& c, std::uint8_t bit) {
     if (&list == &routineHosts_ || &list == &deferredHosts_) WakeRoutines();
+    // Before the listed test: a resting entry not yet erased steps again.
+    if (&list == &physicsHooks_) WakePhysicsHooks();
     if ((c.listed_ & bit) != 0) return;
     c.listed_ = static_cast<std::uint8_t>(c.listed_ | bit);
     auto& items = list.items;
@@ -194,7 +199,9 @@ void World::Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeCom
 
 void World::CompactHooks() {
     // A hook's list keeps the live components that have work for it.
-    const auto physics = [](const NodeComponent& c) { return c.live_ && !c.destroyed_; };
+    const auto physics = [](const NodeComponent& c) {
+        return c.live_ && !c.destroyed_ && (c.resting_ & NodeComponent::kHookPhysicsStep) == 0;
+    };
     const auto frame = [](const NodeComponent& c) {
         return c.live_ && !c.destroyed_ && (c.resting_ & NodeComponent::kHookFrame) == 0;
     };
@@ -232,6 +239,18 @@ void World::RestRoutinesWhenIdle() {
     loop_->SetResting(routinesHandler_, true);
 }
 
+void World::WakePhysicsHooks() {
+    if (!physicsResting_) return;
+    physicsResting_ = false;
+    if (loop_ && !loopAlive_.expired()) loop_->SetResting(physicsHandler_, false);
+}
+
+void World::RestPhysicsWhenIdle() {
+    if (physicsResting_ || !loop_ || loopAlive_.expired()) return;
+    physicsResting_ = true;
+    loop_->SetResting(physicsHandler_, true);
+}
+
 void World::NoteNotLive(NodeComponent& c) {
     if ((c.listed_ & (NodeComponent::kHookPhysicsStep | NodeComponent::kHookFrame | NodeComponent::kHookLateFrame)) != 0) {
         flushRest_.Wake();
@@ -243,6 +262,8 @@ void World::NoteNotLive(NodeComponent& c) {
 
 World::PassList* World::HookList(std::uint8_t bit) {
     switch (bit) {
+        case NodeComponent::kHookPhysicsStep:
+            return &physicsHooks_;
         case NodeComponent::kHookFrame:
             return &frameHooks_;
         case NodeComponent::kHookLateFrame:
@@ -513,8 +534,7 @@ void World::RefreshComponent(NodeComponent& c) {
     const bool live = nodeActive && c.enabled_ && !c.removalPending_ && n->ActiveInHierarchy();
     if (live && !c.live_) {
         c.live_ = true;
-        if ((c.hooks_ & NodeComponent::kHookPhysicsStep) != 0) Enlist(physicsHooks_, c, NodeComponent::kHookPhysicsStep);
-        for (std::uint8_t bit : {NodeComponent::kHookFrame, NodeComponent::kHookLateFrame}) {
+        for (std::uint8_t bit : {NodeComponent::kHookPhysicsStep, NodeComponent::kHookFrame, NodeComponent::kHookLateFrame}) {
             if ((c.hooks_ & bit) != 0 && (c.resting_ & bit) == 0) Enlist(*HookList(bit), c, bit);
         }
         if (!c.started_ && !c.startQueued_) {
@@ -836,7 +856,9 @@ void World::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
-    handlerIds_.push_back(loop.AddMember<&World::RunPhysicsStep>(FramePhase::PhysicsStep, *this, 0, "world"));
+    physicsHandler_ = loop.AddMember<&World::RunPhysicsStep>(FramePhase::PhysicsStep, *this, 0, "world");
+    handlerIds_.push_back(physicsHandler_);
+    physicsResting_ = false;
     handlerIds_.push_back(loop.AddMember<&World::RunFrame>(FramePhase::Frame, *this, 0, "world"));
     routinesHandler_ = loop.AddMember<&World::RunRoutines>(FramePhase::Routines, *this, 0, "world");
     handlerIds_.push_back(routinesHandler_);
@@ -856,13 +878,22 @@ void World::Detach() {
     handlerIds_.clear();
     routinesHandler_ = 0;
     routinesResting_ = false;
+    physicsHandler_ = 0;
+    physicsResting_ = false;
     loop_ = nullptr;
 }
 
 void World::RunPhysicsStep() {
     ForList(physicsHooks_, "OnPhysicsStep", [this](NodeComponent& c, const char* hook) {
-        if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnPhysicsStep(); });
+        if (c.live_ && c.started_ && (c.resting_ & NodeComponent::kHookPhysicsStep) == 0) {
+            Guard(c, hook, [&] { c.OnPhysicsStep(); });
+        }
     });
+    // One still to start, or listed during the pass, steps next time.
+    for (const NodeComponent* c : physicsHooks_.items) {
+        if (c->live_ && !c->destroyed_ && (c->resting_ & NodeComponent::kHookPhysicsStep) == 0) return;
+    }
+    RestPhysicsWhenIdle();
 }
 
 void World::RunFrame() {
@@ -990,6 +1021,13 @@ void World::SendTriggerLeave(SceneNode& node, SceneNode& other) {
 std::size_t World::LiveComponentCount() const {
     return static_cast<std::size_t>(
         std::count_if(components_.begin(), components_.end(), [](const NodeComponent* c) { return c->live_; }));
+}
+
+std::size_t World::PhysicsHookCount() const {
+    return static_cast<std::size_t>(std::count_if(physicsHooks_.items.begin(), physicsHooks_.items.end(),
+                                                  [](const NodeComponent* c) {
+                                                      return c->live_ && (c->resting_ & NodeComponent::kHookPhysicsStep) == 0;
+                                                  }));
 }
 
 std::size_t World::FrameHookCount() const {

@@ -133,8 +133,9 @@ public:
 
     std::size_t LiveComponentCount() const;
     // How many components each per-frame pass visits (for tests and
-    // benchmarks): the live ones with a frame (late-frame) hook and work for
-    // it, those whose routines wait.
+    // benchmarks): the live ones with a physics-step (frame, late-frame)
+    // hook and work for it, those whose routines wait.
+    std::size_t PhysicsHookCount() const;
     std::size_t FrameHookCount() const;
     std::size_t LateFrameHookCount() const;
     std::size_t RoutineHostCount() const;
@@ -257,6 +258,10 @@ private:
     // The routine pass rests while no host waits, and wakes with the first.
     void RestRoutinesWhenIdle();
     void WakeRoutines();
+    // The physics-step handler rests while no component has a step to take;
+    // a component listed for it brings it back.
+    void RestPhysicsWhenIdle();
+    void WakePhysicsHooks();
     void Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeComponent&));
     void CompactHooks();
     void CompactAll();
@@ -337,6 +342,8 @@ private:
     std::vector<FrameLoop::HandlerId> handlerIds_;
     FrameLoop::HandlerId routinesHandler_ = 0;
     bool routinesResting_ = false;
+    FrameLoop::HandlerId physicsHandler_ = 0;
+    bool physicsResting_ = false;
     // What the routine pass reads first: while every waiting routine and
     // delayed call waits only on time and nothing started since the last
     // pass, no pass before the earliest end resumes or fires anything.

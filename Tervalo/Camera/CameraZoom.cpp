@@ -7,6 +7,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Stage/math/Approximately.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/render/CameraSettingsWake.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
@@ -60,11 +61,21 @@ void CameraZoom::OnCreated() {
     InvokeRepeating("SaveZoom", kSaveDelay, kSaveRate);
 }
 
+CameraZoom::~CameraZoom() {
+    stage::InputState::StopWatching(this);
+    stage::CameraSettingsWake::Disarm(this);
+}
+
+void CameraZoom::WakeStep(void* zoom) { static_cast<CameraZoom*>(zoom)->SetPhysicsWork(true); }
+
 void CameraZoom::OnEnabled() {
+    stage::InputState::WatchChanges(&CameraZoom::WakeStep, this);
+    SetPhysicsWork(true);
     if (refCamera.Get()) SetCameraZoom(SavedZoomValue);
 }
 
 void CameraZoom::OnDisabled() {
+    stage::InputState::StopWatching(this);
     if (const stage::CameraView* camera = refCamera.Get()) SavedZoomValue = camera->OrthographicSize();
 }
 
@@ -97,18 +108,36 @@ void CameraZoom::UpdateInputType() {
 }
 
 bool CameraZoom::StepStands() const {
+    // Nothing eases. A camera off the orthographic view takes no MoveZoom:
+    // the step writes nothing until a camera setting changes.
+    if (ZoomStart) return false;
+    const stage::CameraView* camera = refCamera.Get();
+    if (!camera || !camera->Orthographic()) return true;
     // What MoveZoom would write, its own fields first (a camera it never
     // zoomed keeps another speed and takes the whole step): the speed it
     // gives a step without input, 0 on a phone and 1 elsewhere, and no pinch
     // under way; then the input it would read: no touch, no wheel.
-    if (ZoomStart || wasZoomingLastFrame || ZoomLerpSpeed != (mobile ? 0.0f : 1.0f)) return false;
+    if (wasZoomingLastFrame || ZoomLerpSpeed != (mobile ? 0.0f : 1.0f)) return false;
     const stage::InputState& in = stage::InputState::GetInstance();
     return mobile ? in.TouchCount() == 0 : stage::Approximately(in.MouseScrollDelta().y, 0.0f);
 }
 
+void CameraZoom::RestStep() {
+    // Off the orthographic view, the camera turning orthographic is what
+    // gives the step work again.
+    const stage::CameraView* camera = refCamera.Get();
+    if (camera && !camera->Orthographic() && !stage::CameraSettingsWake::Arm(&CameraZoom::WakeStep, this)) return;
+    SetPhysicsWork(false);
+}
+
 void CameraZoom::OnPhysicsStep() {
-    // The common step: nothing eases and no zoom input came.
-    if (StepStands()) return;
+    // The common step: nothing eases and no zoom input came. Every step
+    // stands alike until the input or the zoom's own fields change, and
+    // those fields change only in a step that works.
+    if (StepStands()) {
+        RestStep();
+        return;
+    }
     if (GameData::GetInstance().m_bMovingUI) return;
     const stage::CameraView* camera = refCamera.Get();
     if (camera && camera->Orthographic()) MoveZoom();
@@ -122,6 +151,7 @@ void CameraZoom::OnPhysicsStep() {
 }
 
 void CameraZoom::MoveZoom() {
+    SetPhysicsWork(true);  // called from outside the step, it starts easing there
     float a = 0.0f;
     if (mobile) {
         a = HandleTouch() * -0.02f;
@@ -149,6 +179,7 @@ void CameraZoom::MoveZoom() {
 }
 
 float CameraZoom::HandleTouch() {
+    SetPhysicsWork(true);
     const stage::InputState& in = stage::InputState::GetInstance();
     const int count = in.TouchCount();
     if (count == 2) {

@@ -44,6 +44,7 @@ public:
 
     CameraZoom() = default;
     CameraZoom(const CameraZoom&) = default;
+    ~CameraZoom() override;
 
     // The registered component; without one, a detached one with the
     // defaults is made and registered.
@@ -73,9 +74,14 @@ protected:
 
 private:
     float CurrentSize() const;
-    // The step would change nothing: no zoom eases and MoveZoom would find no
-    // input and leave its speed as it is.
+    // The step would change nothing: no zoom eases, and MoveZoom is not
+    // called or would find no input and leave its speed as it is.
     bool StepStands() const;
+    // A standing step leaves the physics pass; any input change, and off the
+    // orthographic view any camera setting's, brings the zoom back before
+    // the next step reads it.
+    void RestStep();
+    static void WakeStep(void* zoom);
 
     static inline stage::ComponentRef<CameraZoom> singleton;
     static inline std::shared_ptr<CameraZoom> detached;

@@ -10,6 +10,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/input/InputState.h"
 #include "Stage/math/Approximately.h"
+#include "Stage/render/CameraSettingsWake.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
@@ -20,6 +21,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameStateWatch.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -144,6 +146,9 @@ void GameMainCamera::OnCreated() {
         if (overlay) overlay->SetEnabled(bblood);
     }
     SaveInitSet();
+    // The mouse's every change brings a resting late frame back before it
+    // is read (RestLateFrame).
+    stage::InputState::WatchChanges(&GameMainCamera::WakeLateFrame, this);
 }
 
 stage::Placement* GameMainCamera::Transform() const {
@@ -167,11 +172,28 @@ void GameMainCamera::SetView(float fView) {
     if (stage::CameraView* camera = refCamera.Get()) camera->SetFieldOfView(fView);
 }
 
-void GameMainCamera::SetProjection(float fView, bool bOrthographic) {
+bool GameMainCamera::SetProjection(float fView, bool bOrthographic) {
     stage::CameraView* camera = refCamera.Get();
-    if (!camera) return;
+    if (!camera) return false;
+    const std::uint64_t before = camera->SettingsSerial();
     camera->SetFieldOfView(fView);
     if (camera->Orthographic() != bOrthographic) camera->SetOrthographic(bOrthographic);
+    return camera->SettingsSerial() != before;
+}
+
+void GameMainCamera::RestLateFrame() {
+    if (!mouseSeen_ || mouseDelta_ != stage::Vector2(0.0f)) return;
+    if (!stage::CameraSettingsWake::Arm(&GameMainCamera::WakeLateFrame, this)) return;
+    GameStateWatch::Watch(&GameMainCamera::WakeLateFrame, this);
+    SetLateFrameWork(false);
+}
+
+void GameMainCamera::WakeLateFrame(void* cam) { static_cast<GameMainCamera*>(cam)->SetLateFrameWork(true); }
+
+GameMainCamera::~GameMainCamera() {
+    stage::InputState::StopWatching(this);
+    GameStateWatch::Stop(this);
+    stage::CameraSettingsWake::Disarm(this);
 }
 
 void GameMainCamera::SaveInitSet() {
@@ -372,11 +394,11 @@ void GameMainCamera::OnLateFrame() {
     if (!SingletonManager::GetInstance().GetSingleton(GameState::kMachineRegistryName, machineSeen_)) return;
     const GameState::eGameState state = GameState::GetInstance().GetGameState();
     if (state == GameState::eLogin) {
-        SetProjection(m_LoginFileOfView, m_bLoginUseOrthographic);
+        if (!SetProjection(m_LoginFileOfView, m_bLoginUseOrthographic)) RestLateFrame();
         return;
     }
     if (state == GameState::eSelect || state == GameState::eCreate) {
-        SetProjection(m_SelectFileOfView, m_bSelectUseOrthographic);
+        if (!SetProjection(m_SelectFileOfView, m_bSelectUseOrthographic)) RestLateFrame();
         return;
     }
     if (!Transform()) return;

@@ -125,6 +125,7 @@ public:
 
     GameMainCamera() = default;
     GameMainCamera(const GameMainCamera&) = default;
+    ~GameMainCamera() override;
 
     // The registered controller; without one, a detached controller with
     // the defaults is made and registered (it moves no camera).
@@ -202,7 +203,14 @@ private:
     void PlaceOnSphere(float fYawRadians, float fDelta);
     stage::Placement* Transform() const;
     stage::Vector2 MouseDelta() const { return mouseDelta_; }
-    void SetProjection(float fView, bool bOrthographic);
+    // Whether it changed the camera.
+    bool SetProjection(float fView, bool bOrthographic);
+    // On the login, selection and creation screens, with the projection set
+    // and the mouse still, each late frame would do the same until the
+    // input, the game state or a camera's setting changes: the late frame
+    // rests until one does.
+    void RestLateFrame();
+    static void WakeLateFrame(void* cam);
 
     static inline stage::ComponentRef<GameMainCamera> singleton;
     static inline std::shared_ptr<GameMainCamera> detached;

@@ -1,7 +1,10 @@
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameStateWatch.h"
 #include "Tervalo/GameState/ShowId.h"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -25,7 +28,56 @@ GameState& GameState::GetInstance() {
 
 std::uint64_t GameState::NextChange() {
     static std::uint64_t s_changes = 0;
+    GameStateWatch::Changed();
     return ++s_changes;
+}
+
+namespace {
+
+struct StateWatch {
+    GameStateWatch::Wake wake;
+    void* who;
+};
+
+// Never freed: a component let go after the statics still stops watching.
+// Made with room at the game state's first change, so a rest in a steady
+// frame allocates nothing.
+std::vector<StateWatch>& StateWatches() {
+    static auto* watches = [] {
+        auto* w = new std::vector<StateWatch>();
+        w->reserve(8);
+        return w;
+    }();
+    return *watches;
+}
+
+}  // namespace
+
+void GameStateWatch::Watch(Wake wake, void* who) {
+    auto& watches = StateWatches();
+    for (StateWatch& w : watches) {
+        if (w.who == who) {
+            w.wake = wake;
+            return;
+        }
+    }
+    watches.push_back({wake, who});
+}
+
+void GameStateWatch::Stop(void* who) {
+    std::erase_if(StateWatches(), [who](const StateWatch& w) { return w.who == who; });
+}
+
+void GameStateWatch::Changed() {
+    auto& watches = StateWatches();
+    if (watches.empty()) return;
+    // Each forgotten before it is called: a wake may watch again.
+    for (std::size_t i = watches.size(); i-- > 0;) {
+        if (i >= watches.size()) continue;
+        const StateWatch fired = watches[i];
+        watches.erase(watches.begin() + static_cast<std::ptrdiff_t>(i));
+        fired.wake(fired.who);
+    }
 }
 
 void GameState::ResetInstance() {

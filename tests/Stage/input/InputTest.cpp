@@ -246,6 +246,41 @@ TEST(Input, TheFrameSerialStandsOnlyWhileTheStateDoes) {
     stage::InputState::ResetInstance();
 }
 
+// A watcher is called once each time the serial moves, on any input state
+// (a reset one too), and not after it stopped watching.
+TEST(Input, AChangeWatcherIsWokenExactlyWhenTheSerialMoves) {
+    int wakes = 0;
+    const auto wake = [](void* who) { ++*static_cast<int*>(who); };
+    stage::InputState::WatchChanges(wake, &wakes);
+    stage::InputState::WatchChanges(wake, &wakes);
+    stage::InputState in;
+    in.BeginFrame();
+    const std::vector<std::pair<const char*, std::function<void(stage::InputState&)>>> steps{
+        {"quiet frame", [](stage::InputState& s) { s.BeginFrame(); }},
+        {"written, not yet read", [](stage::InputState& s) { s.Scroll({0.0f, 1.0f}); }},
+        {"the wheel's frame", [](stage::InputState& s) { s.BeginFrame(); }},
+        {"the frame after", [](stage::InputState& s) { s.BeginFrame(); }},
+        {"quiet again", [](stage::InputState& s) { s.BeginFrame(); }},
+        {"clear", [](stage::InputState& s) { s.Clear(); }},
+        {"touch support", [](stage::InputState& s) { s.SetTouchSupported(true); }},
+    };
+    for (const auto& [name, step] : steps) {
+        const std::uint64_t before = in.FrameSerial();
+        const int wakesBefore = wakes;
+        step(in);
+        EXPECT_EQ(wakes - wakesBefore, in.FrameSerial() != before ? 1 : 0) << name;
+    }
+    const int beforeReset = wakes;
+    stage::InputState::ResetInstance();
+    stage::InputState::GetInstance().Clear();
+    const int afterReset = wakes;
+    EXPECT_EQ(afterReset, beforeReset + 1);
+    stage::InputState::StopWatching(&wakes);
+    in.Clear();
+    EXPECT_EQ(wakes, afterReset);
+    stage::InputState::ResetInstance();
+}
+
 // Attached to a loop, the input's handler makes the state only when it
 // would change: a write brings it back the frame after.
 TEST(Input, TheLoopMakesTheStateOnlyWhenItWouldChange) {

@@ -252,16 +252,16 @@ TEST(PhysicsTriggers, EachInputOfThePairTestsBringsASkippedStepBack) {
         TriggerRig rig;
         SceneNode& ball = *rig.KinematicBall({3, 0, 0})->Node();
         TriggerTracker& tracker = TriggerTracker::Of(rig.W());
-        const std::uint64_t first = tracker.SkippedSteps();
+        const std::uint64_t first = tracker.TestedSteps();
         rig.Steps(3);
-        EXPECT_EQ(tracker.SkippedSteps(), first + 2) << "the steps after the first test are skipped";
+        EXPECT_EQ(tracker.TestedSteps(), first + 1) << "the steps after the first test are skipped";
         c.in(rig, ball);
-        const std::uint64_t skipped = tracker.SkippedSteps();
+        const std::uint64_t tested = tracker.TestedSteps();
         rig.Steps(1);
         EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
-        EXPECT_EQ(tracker.SkippedSteps(), skipped);
+        EXPECT_EQ(tracker.TestedSteps(), tested + 1);
         rig.Steps(3);
-        EXPECT_EQ(tracker.SkippedSteps(), skipped + 3) << "nothing changed since the enter";
+        EXPECT_EQ(tracker.TestedSteps(), tested + 1) << "nothing changed since the enter";
         rig.log->clear();
         c.out(rig, ball);
         rig.Steps(1);
@@ -281,23 +281,23 @@ TEST(PhysicsTriggers, MovesAwayFromTheCollidersAndSameValueWritesKeepStepsSkippe
     TriggerTracker& tracker = TriggerTracker::Of(rig.W());
     rig.Steps(1);
     EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
-    const std::uint64_t skipped = tracker.SkippedSteps();
+    const std::uint64_t tested = tracker.TestedSteps();
     for (int i = 1; i <= 3; ++i) {
         drifter->GetPlacement().SetWorldPosition({static_cast<float>(i), 0, 0});
         rig.zone->SetSize({2, 2, 2});
         ball.GetComponent<SphereCollider>()->SetRadius(0.25f);
         rig.Steps(1);
     }
-    EXPECT_EQ(tracker.SkippedSteps(), skipped + 3);
+    EXPECT_EQ(tracker.TestedSteps(), tested);
     ball.GetPlacement().SetWorldPosition({5, 0, 0});
     ball.GetPlacement().SetWorldPosition({0, 0, 0});
     rig.Steps(1);
-    EXPECT_EQ(tracker.SkippedSteps(), skipped + 3) << "the ball's placement changed: the pairs are tested";
+    EXPECT_EQ(tracker.TestedSteps(), tested + 1) << "the ball's placement changed: the pairs are tested";
     rig.zone->SetSize({2, 2, 2.5f});
     rig.Steps(1);
-    EXPECT_EQ(tracker.SkippedSteps(), skipped + 3) << "a shape written: the pairs are tested";
+    EXPECT_EQ(tracker.TestedSteps(), tested + 2) << "a shape written: the pairs are tested";
     rig.Steps(1);
-    EXPECT_EQ(tracker.SkippedSteps(), skipped + 4);
+    EXPECT_EQ(tracker.TestedSteps(), tested + 2);
     EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
     PhysicsStep::ResetShared();
 }
@@ -316,3 +316,70 @@ TEST(PhysicsTriggers, AColliderTurnedOffAndOnBetweenStepsEntersAgain) {
                                   "Zone:enter:Ball", "Ball:enter:Zone"}));
 }
 
+
+// Stepped by the loop: a still world's step leaves the pass, and each write
+// the step reads brings it back on the frame whose step acts on it, as a
+// step called every time would.
+namespace {
+
+// Moves the ball into the zone in its own physics step once woken.
+class Mover : public CopyableComponent<Mover> {
+public:
+    SceneNode* ball = nullptr;
+    bool go = false;
+    void OnPhysicsStep() override {
+        if (go && ball) ball->GetPlacement().SetWorldPosition({0, 0, 0});
+        SetPhysicsWork(false);
+    }
+};
+
+}  // namespace
+
+TEST(PhysicsTriggers, AStillWorldsStepRestsAndEachWriteItReadsWakesItOnItsOwnStep) {
+    Mover* mover = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void(TriggerRig&, PhysicsBody&)> setUp;  // the ball is kept out of the zone
+        std::function<void(TriggerRig&, PhysicsBody&)> write;  // and let in
+    };
+    const auto ignoreZero = [](TriggerRig&, PhysicsBody& b) {
+        LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(0, 1);
+        b.Node()->SetLayer(1);
+        b.Node()->GetPlacement().SetWorldPosition({0, 0, 0});
+    };
+    const Case cases[] = {
+        {"a placement", {}, [](TriggerRig&, PhysicsBody& b) { b.Node()->GetPlacement().SetWorldPosition({0, 0, 0}); }},
+        {"a body's move", {}, [](TriggerRig&, PhysicsBody& b) { b.MovePosition({0, 0, 0}); }},
+        {"a collider setter", {}, [](TriggerRig& r, PhysicsBody&) { r.zone->SetSize({8, 2, 2}); }},
+        {"a node's layer", ignoreZero, [](TriggerRig&, PhysicsBody& b) { b.Node()->SetLayer(0); }},
+        {"the layer matrix", ignoreZero,
+         [](TriggerRig&, PhysicsBody&) { LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(0, 1, false); }},
+        {"a component's own step",
+         [&](TriggerRig& r, PhysicsBody& b) {
+             mover = r.W().CreateNode("Mover")->AddComponent<Mover>();
+             mover->ball = b.Node();
+         },
+         [&](TriggerRig&, PhysicsBody&) {
+             mover->go = true;
+             mover->SetPhysicsWork(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsStep::ResetShared();
+        TriggerRig rig;
+        rig.fx.SetFrameDelta(FrameClock::kDefaultFixedDeltaTime);  // one step a frame
+        PhysicsBody& ball = *rig.KinematicBall({3, 0, 0});
+        if (c.setUp) c.setUp(rig, ball);
+        rig.fx.Step(4);
+        // The trigger logs' own steps keep the world's hooks stepping.
+        ASSERT_TRUE(PhysicsStep::HandlerResting());
+        EXPECT_EQ(rig.Reports(), Log{});
+        c.write(rig, ball);
+        rig.fx.Step(1);
+        EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+        rig.fx.Step(2);
+        EXPECT_TRUE(PhysicsStep::HandlerResting());
+    }
+    PhysicsStep::ResetShared();
+}

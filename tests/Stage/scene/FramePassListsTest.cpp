@@ -217,6 +217,50 @@ TEST(FramePassLists, AComponentWithoutWorkLeavesItsPassAndAWakeBringsItBackInCre
     EXPECT_EQ(rig.world.FrameHookCount(), 0u);
 }
 
+// Rests out of the physics pass at its step; `then` runs in the step first.
+class PhysicsWorker : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> then;
+    void OnPhysicsStep() override {
+        Recorder::OnPhysicsStep();
+        if (then) std::exchange(then, nullptr)();
+        SetPhysicsWork(false);
+    }
+};
+
+TEST(FramePassLists, APhysicsStepWithoutWorkLeavesItsPassAndAWakeBringsItBackInCreationOrder) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    PhysicsWorker* first = rig.world.CreateNode("n")->AddComponent<PhysicsWorker>(log, "first");
+    PhysicsWorker* last = rig.world.CreateNode("n")->AddComponent<PhysicsWorker>(log, "last");
+    rig.Step(2);  // the first step comes after the start
+    EXPECT_EQ(rig.world.PhysicsHookCount(), 0u);
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:frame", "last:frame", "first:late", "last:late"}));
+    EXPECT_EQ(rig.loop.CalledCount(stage::FramePhase::PhysicsStep), 0u) << "no step to take: the phase calls nothing";
+
+    // Woken from the pass: one not reached yet steps in its place, one
+    // already passed waits for the next step; a rest outlasts off and on.
+    first->SetPhysicsWork(true);
+    first->then = [&] {
+        last->SetPhysicsWork(true);
+        last->then = [&] { first->SetPhysicsWork(true); };
+    };
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:physics", "last:physics", "first:frame", "last:frame", "first:late", "last:late"}));
+    EXPECT_TRUE(first->HasPhysicsWork());
+    EXPECT_FALSE(last->HasPhysicsWork());
+    last->SetEnabled(false);
+    last->SetEnabled(true);
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:physics", "first:frame", "last:frame", "first:late", "last:late"}));
+    EXPECT_EQ(rig.world.PhysicsHookCount(), 0u);
+}
+
 TEST(FramePassLists, HostsWhoseRoutinesEndOrStopLeaveWhileOthersStillWait) {
     Rig rig;
     SceneNode* n = rig.world.CreateNode("n");

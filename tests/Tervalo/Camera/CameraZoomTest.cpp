@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/prefs/KeyValueStore.h"
@@ -248,3 +249,80 @@ TEST_F(CameraZoomTest, NothingHappensWhileAScreenIsDraggedOrThePerspectiveIsOn) 
 }
 
 }  // namespace
+
+// Driven by the world's physics pass: a zoom with nothing to ease rests out
+// of it, and the wheel or a pinch brings it back on the step of the frame
+// that reads them, as a zoom visited every step would move.
+TEST_F(CameraZoomTest, AStillZoomRestsOutOfThePassAndInputWakesItOnItsOwnStep) {
+    fx.SetFrameDelta(stage::FrameClock::kDefaultFixedDeltaTime);  // one step a frame
+    Make();
+    zoom->SetCameraZoom(15.0f);
+    fx.Step(3);
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    EXPECT_EQ(fx.GetWorld().PhysicsHookCount(), 0u);
+
+    fx.Input().Scroll({0.0f, -0.5f});
+    fx.Step();
+    EXPECT_TRUE(zoom->ZoomStart);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 15.5f) << "the wheel's frame takes its first easing step";
+    ASSERT_TRUE(fx.StepUntil([&] { return !zoom->ZoomStart; }));
+    EXPECT_NEAR(camera->OrthographicSize(), 20.0f, 1e-3f);
+    fx.Step(2);
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+
+    // A phone: the first frame with two fingers starts the pinch.
+    zoom->mobile = true;
+    zoom->SetPhysicsWork(true);
+    fx.Step(2);
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    fx.Input().BeginTouch(0, {100.0f, 100.0f});
+    fx.Input().BeginTouch(1, {200.0f, 100.0f});
+    fx.Step();
+    EXPECT_TRUE(zoom->wasZoomingLastFrame);
+    EXPECT_TRUE(zoom->HasPhysicsWork());
+
+    // Turned off and on, it steps again; destroyed, no input change reaches it.
+    fx.Input().EndTouch(0);
+    fx.Input().EndTouch(1);
+    fx.Step(3);
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    zoom->SetEnabled(false);
+    zoom->SetEnabled(true);
+    EXPECT_TRUE(zoom->HasPhysicsWork());
+    fx.GetWorld().DestroyImmediate(zoom->Node());
+    zoom = nullptr;
+    fx.Input().Clear();
+}
+
+// Off the orthographic view the step writes nothing, so the zoom rests
+// whatever its speed; the camera turned orthographic wakes it, and its
+// first step there sets the speed a zoom stepped every time would have.
+TEST_F(CameraZoomTest, APerspectiveZoomRestsUntilTheCameraTurnsOrthographic) {
+    fx.SetFrameDelta(stage::FrameClock::kDefaultFixedDeltaTime);  // one step a frame
+    Make();
+    camera->SetOrthographic(false);
+    zoom->ZoomLerpSpeed = 5.0f;
+    fx.Step(3);
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    EXPECT_EQ(zoom->ZoomLerpSpeed, 5.0f);
+    fx.Input().Scroll({0.0f, -0.5f});
+    fx.Step();
+    EXPECT_FALSE(zoom->ZoomStart) << "the wheel zooms no perspective camera";
+
+    camera->SetOrthographic(true);
+    EXPECT_TRUE(zoom->HasPhysicsWork());
+    fx.Step();
+    EXPECT_EQ(zoom->ZoomLerpSpeed, 1.0f);
+    fx.Step();
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+
+    camera->SetOrthographic(false);  // the step would still write nothing
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    fx.Input().Scroll({0.0f, -0.5f});
+    fx.Step(2);  // a step off the orthographic view waits for the camera again
+    EXPECT_FALSE(zoom->HasPhysicsWork());
+    fx.GetWorld().DestroyImmediate(zoom->Node());
+    zoom = nullptr;
+    camera = nullptr;
+    role->SetFieldOfView(33.0f);  // no wake reaches the destroyed zoom
+}

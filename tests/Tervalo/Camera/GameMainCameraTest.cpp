@@ -442,3 +442,40 @@ TEST_F(GameMainCameraTest, SceneSettingsAndTheResetSet) {
 }
 
 }  // namespace
+
+// On the login and selection screens a still camera's late frame rests, and
+// each thing it reads brings it back on the frame that changes it: the
+// screen, the mouse, and another writer of the camera's projection, undone
+// the same frame as a camera visited every frame would.
+TEST_F(GameMainCameraTest, AStillLoginCameraRestsUntilTheStateTheMouseOrTheProjectionChanges) {
+    GameMain::GetInstance().SetGameState(GameMain::eLogin);
+    fx.Step(2);
+    EXPECT_FALSE(cam->HasLateFrameWork());
+    EXPECT_EQ(view->FieldOfView(), cam->m_LoginFileOfView);
+
+    view->SetFieldOfView(20.0f);
+    EXPECT_TRUE(cam->HasLateFrameWork()) << "woken by the write";
+    fx.Step();
+    EXPECT_EQ(view->FieldOfView(), cam->m_LoginFileOfView);
+    fx.Step();
+    EXPECT_FALSE(cam->HasLateFrameWork());
+
+    fx.Input().MoveMouse({40.0f, 30.0f});
+    fx.Step();
+    EXPECT_TRUE(cam->HasLateFrameWork()) << "the mouse moved this frame";
+    fx.Step(2);
+    EXPECT_FALSE(cam->HasLateFrameWork());
+
+    GameMain::GetInstance().SetGameState(GameMain::eSelect);
+    fx.Step();
+    EXPECT_EQ(view->FieldOfView(), cam->m_SelectFileOfView);
+    fx.Step();
+    EXPECT_FALSE(cam->HasLateFrameWork());
+
+    // Into the game: the lock mode places the camera every frame it works.
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    Place().SetWorldPosition({1, 2, 3});
+    fx.Step();
+    EXPECT_TRUE(cam->HasLateFrameWork());
+    EXPECT_NE(Place().WorldPosition(), (Vector3{1, 2, 3}));
+}

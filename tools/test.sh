@@ -50,7 +50,15 @@ step "shuffled tests" python3 tools/shuffled_tests.py build --jobs "$jobs"
 if [ "${TERVALO_SKIP_SANITIZE:-0}" != "1" ]; then
   bash tools/configure-san.sh
   step "sanitizer build" cmake --build build-san -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # The leak check leaves the dynamic thread-local blocks of late-opened
+  # libraries (curl and what it brings, ICU) out of its roots
+  # (intercept_tls_get_addr=0): this toolchain's record of them can hold a
+  # range that is not mapped with this C library, and the check's tracer then
+  # dies on it at exit ("Tracer caught signal 11") after a run that passed,
+  # depending only on where the allocator put things. No object of ours is
+  # held only there.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     step "sanitizer tests" run_tests build-san
 fi
 echo "all tests passed: $(steps_line)"

@@ -226,17 +226,17 @@ TEST(Placement, AKeptWorldPositionSeesAChainChangeAfterChangesElsewhere) {
     auto* other = rig.world.CreateNode("other");
     auto* beside = rig.world.CreateNode("beside", other);
     node->GetPlacement().SetLocalPosition({1, 0, 0});
-    ExpectNear(node->GetPlacement().WorldPosition(), {1, 0, 0});
-    ExpectNear(node->GetPlacement().WorldPosition(), {1, 0, 0}) << "nothing placed since";
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 0)) << "nothing placed since";
     other->GetPlacement().SetLocalPosition({0, 5, 0});
-    ExpectNear(beside->GetPlacement().WorldPosition(), {0, 5, 0});
-    ExpectNear(node->GetPlacement().WorldPosition(), {1, 0, 0}) << "only another chain moved";
+    EXPECT_EQ(beside->GetPlacement().WorldPosition(), Vector3(0, 5, 0));
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 0)) << "only another chain moved";
     top->GetPlacement().SetLocalPosition({0, 0, 3});
-    ExpectNear(node->GetPlacement().WorldPosition(), {1, 0, 3}) << "the parent moved after the standing read";
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 3)) << "the parent moved after the standing read";
     other->GetPlacement().SetLocalPosition({0, 6, 0});
-    ExpectNear(node->GetPlacement().WorldPosition(), {1, 0, 3});
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 3));
     node->SetParent(other, stage::Reparent::KeepLocal);
-    ExpectNear(node->GetPlacement().WorldPosition(), {1, 6, 0}) << "put under another parent";
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 6, 0)) << "put under another parent";
 }
 
 }  // namespace

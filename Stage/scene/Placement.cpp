@@ -73,9 +73,18 @@ bool Placement::StandsSince(std::uint64_t at) const {
 Vector3 Placement::WorldPosition() const {
     const Placement* p = ParentPlacement();
     if (!p) return localPosition_;
-    if (worldAt_ != 0 && StandsSince(worldAt_)) return worldPosition_;
     // Taken before the work: a change made meanwhile has a later number.
     const std::uint64_t at = ChangeCount();
+    if (worldAt_ != 0) {
+        // Nothing placed anywhere since the value was kept: no walk up the parents.
+        if (worldAt_ == at) return worldPosition_;
+        if (StandsSince(worldAt_)) {
+            // Still right now: the next read that finds the count standing
+            // takes it without the walk.
+            worldAt_ = at;
+            return worldPosition_;
+        }
+    }
     worldPosition_ = p->TransformPoint(localPosition_);
     worldAt_ = at;
     return worldPosition_;

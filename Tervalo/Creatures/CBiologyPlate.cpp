@@ -224,7 +224,7 @@ void CBiology::UpdatePlayerUIInfo() {
         // nothing it was worked out from changed (the perspective plate is
         // turned and scaled each frame, so it is always worked out).
         if (!bPerspective && kept.root == root && kept.head == p && kept.fight == bFight && kept.uiSize == uiSize &&
-            placement.StandsSince(kept.at)) {
+            (kept.at == stage::Placement::ChangeCount() || placement.StandsSince(kept.at))) {
             bPlaced = false;
             if (bFight) fDepth = kept.depth;
         } else {
@@ -310,7 +310,13 @@ bool CBiology::PlateStandsStill(const BiologyHUDLogic& plate, const stage::Scene
     if ((ui ? ui->OrthographicSize() : 0.0f) != kept.uiSize) return false;
     // Nothing placed anywhere since, or at least not the root or a parent.
     if (kept.root != &root || root.CreationIndex() != kept.rootNode) return false;
-    if (stage::Placement::ChangeCount() != kept.at && !root.GetPlacement().StandsSince(kept.at)) return false;
+    const std::uint64_t placedNow = stage::Placement::ChangeCount();
+    if (placedNow != kept.at) {
+        if (!root.GetPlacement().StandsSince(kept.at)) return false;
+        // The root stands now as well: a later frame with nothing placed
+        // since needs no walk up its parents.
+        m_plateStands.at = placedNow;
+    }
     if (!IsMainRole() && PassShowHeight(state) != kept.showHeight) return false;
     const bool bHidden = kept.depth < 0.0f || !m_bActive || IsDied() || m_bNeedHide;
     if (bHidden != kept.hidden) return false;

@@ -216,4 +216,27 @@ TEST(Placement, AWorldPositionFollowsEveryChangeAboveItsParent) {
     EXPECT_EQ(placed(leaf), afresh(leaf)) << "the top of a deep chain moves";
 }
 
+// A kept world position read again after changes elsewhere is taken as it
+// stands; a change up its own chain afterwards, made after such a read, is
+// still seen on the next read.
+TEST(Placement, AKeptWorldPositionSeesAChainChangeAfterChangesElsewhere) {
+    scenetest::Rig rig;
+    auto* top = rig.world.CreateNode("top");
+    auto* node = rig.world.CreateNode("node", top);
+    auto* other = rig.world.CreateNode("other");
+    auto* beside = rig.world.CreateNode("beside", other);
+    node->GetPlacement().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 0)) << "nothing placed since";
+    other->GetPlacement().SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(beside->GetPlacement().WorldPosition(), Vector3(0, 5, 0));
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 0)) << "only another chain moved";
+    top->GetPlacement().SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 3)) << "the parent moved after the standing read";
+    other->GetPlacement().SetLocalPosition({0, 6, 0});
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 3));
+    node->SetParent(other, stage::Reparent::KeepLocal);
+    EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 6, 0)) << "put under another parent";
+}
+
 }  // namespace

@@ -239,6 +239,7 @@ TEST_F(PlateTest, AStandingPlateSkipsItsPassUntilAnInputMoves) {
     SetState(GameMain::eProbe);
     auto c = Plated(15, tEntity_Class_Monster, {10.0f, 4.0f, 0.0f});
     stage::SceneNode* root = c->m_NameModule->GetRootObj();
+    stage::SceneNode* elsewhere = stage::World::GetInstance().CreateNode("elsewhere");
     struct Change {
         const char* what;
         std::function<void()> change;
@@ -247,6 +248,9 @@ TEST_F(PlateTest, AStandingPlateSkipsItsPassUntilAnInputMoves) {
     };
     const std::vector<Change> changes = {
         {"the head point", [&] { c->at = {12.0f, 4.0f, 0.0f}; }, true, {6.0f, 2.0f, 0.0f}},
+        // (The plate stands through it; the root's write next is still seen.)
+        {"a node elsewhere moved", [&] { elsewhere->GetPlacement().Translate({1.0f, 0.0f, 0.0f}); }, true,
+         {6.0f, 2.0f, 0.0f}},
         {"the root written elsewhere", [&] { root->GetPlacement().SetLocalPosition({0.0f, 0.0f, 0.0f}); }, true,
          {6.0f, 2.0f, 0.0f}},
         {"the UI camera's size", [&] { ui->SetOrthographicSize(4.0f); }, true, {3.0f, 1.0f, 0.0f}},

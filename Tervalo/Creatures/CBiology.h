@@ -59,6 +59,7 @@ class DynamicEntity;
 class CNpc;
 class EffectEntity;
 class Entity;
+class GameObjectHelper;
 class ObjectState;
 struct HitPointFeedbackParam;
 struct SkillElement;
@@ -706,6 +707,14 @@ public:
     std::shared_ptr<FormularDataList> m_Targets_FormularData = std::make_shared<FormularDataList>();
     SkillCastInfo m_SkillCastInfo;
     eAttackStage m_eAttackStage = eAttackStage_WaitInput;
+    // ---- the frame's own steps ----
+    // The animation helper found with all four animation-point callbacks in
+    // (ProcessRotate), and the count of components attached anywhere then:
+    // only CBiology installs them and none is ever taken out, and a helper
+    // made again at the same address is attached, which moves the count.
+    const GameObjectHelper* m_animPointsHelper = nullptr;
+    std::uint64_t m_animPointsAttaches = 0;
+    // ---- end of the frame's own steps ----
     bool bInArena = false;
     emArenaStatus m_emArnStatus = emArnST_Max;
     StrikeType StrikeTypes = eStrikeType_Normal;

@@ -13,6 +13,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/physics/CollisionWorld.h"
+#include "Stage/scene/ComponentAttaches.h"
 #include "Stage/scene/World.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
@@ -321,11 +322,16 @@ void CBiology::ProcessRotate(float fTime, float fDeltaTime) {
     if (!m_ent) return;
     GameObjectHelper* helper = m_ent->GetObjectHelper();
     if (!helper) return;
+    // Found complete before and nothing attached since: the helper's own
+    // lines are not read again.
+    if (helper == m_animPointsHelper && m_animPointsAttaches == stage::ComponentAttaches::Count()) return;
     // The animation-point feedbacks come with the creature's looks; the
     // callbacks are installed once so the helper knows the creature. Once
     // all are in, a frame takes no weak share of the creature to find that.
     if (helper->HasCallBackOnFreezePoint() && helper->HasCallBackOnSearchAnimPoint() &&
         helper->HasCallBackOnGeneralAnimPoint() && helper->HasCallBackOnShakeCameraAnimPoint()) {
+        m_animPointsHelper = helper;
+        m_animPointsAttaches = stage::ComponentAttaches::Count();
         return;
     }
     const std::weak_ptr<CBiology> self = weak_from_this();

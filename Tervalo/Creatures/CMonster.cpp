@@ -476,7 +476,7 @@ void CMonster::CheckMainRoleDistance() {
     float radius = 0.0f;
     if (!mgr.PassTriggerGate(radius)) return;
     CMainRole* main = mgr.PassMainRole();
-    const stage::Vector3 pos = GetPos();
+    const stage::Vector3 pos = ApproachPos();
     const auto near = [&] {
         const stage::Vector3 at = mgr.MainRolePos(*main);
         return IsInValidRadius(at.x, at.z, pos.x, pos.z, radius);
@@ -517,6 +517,27 @@ void CMonster::CheckMainRoleDistance() {
     }
     const std::int64_t ready = mgr.GetReadyFight();
     if (ready >= 1 && mgr.ReadyFightNow() - ready >= kReadyFightMs) mgr.SetReadyFight(true);
+}
+
+stage::Vector3 CMonster::ApproachPos() {
+    // GetPos's model: the first of the ride, the revived and the own one.
+    const DynamicEntity* model = m_rideEnt ? m_rideEnt.get() : m_revEnt ? m_revEnt.get() : m_ent.get();
+    const stage::SceneNode* node = model != nullptr && model->GetEntityBaseInfo() ? model->GetObject() : nullptr;
+    // Without a node the position is the model's stored one, which no
+    // count follows: read afresh.
+    if (node == nullptr) {
+        m_keptApproachPos = {};
+        return GetPos();
+    }
+    KeptApproachPos& kept = m_keptApproachPos;
+    if (kept.model == model && kept.node == node && kept.creation == node->CreationIndex() &&
+        (kept.at == stage::Placement::ChangeCount() || node->GetPlacement().StandsSince(kept.at))) {
+        return kept.pos;
+    }
+    // Taken before the read: a change made meanwhile has a later stamp.
+    const std::uint64_t at = stage::Placement::ChangeCount();
+    kept = {model, node, node->CreationIndex(), at, GetPos()};
+    return kept.pos;
 }
 
 float CMonster::TriggerRadius() {

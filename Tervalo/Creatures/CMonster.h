@@ -283,6 +283,20 @@ private:
     // The model of step 6, made when there is none.
     void CreateModel();
 
+    // ---- the proximity trigger's own position
+    // GetPos as the approach check reads it every frame, kept while the
+    // model's node and every placement above it stand (Placement stamps):
+    // a standing monster then reads one count instead of its tree.
+    stage::Vector3 ApproachPos();
+    struct KeptApproachPos {
+        const DynamicEntity* model = nullptr;
+        const stage::SceneNode* node = nullptr;
+        std::uint64_t creation = 0;
+        std::uint64_t at = 0;
+        stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+    };
+    KeptApproachPos m_keptApproachPos;
+
     // ---- fighter set-up
     // The monster-row path.
     void SetMonsterRowData();

@@ -235,7 +235,8 @@ void ObjectState::ProcessState(CBiology& creature, Ptr& slot, float fTime, float
     } else {
         current->CheckState(fTime, fDeltaTime);
     }
-    current->m_bProcessedOnceCommand = true;
+    // Stored only when it changes: a standing state's line stays clean.
+    if (!current->m_bProcessedOnceCommand) current->m_bProcessedOnceCommand = true;
 }
 
 // ---- animation ----

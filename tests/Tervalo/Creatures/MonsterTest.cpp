@@ -10,8 +10,10 @@
 #include "Fight/CPhalanx.h"
 #include "Fight/Fight.h"
 #include "HaldenEngine/Animation/AnimationAction.h"
+#include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
@@ -305,6 +307,31 @@ TEST_F(MonsterTest, ThePathTimeAlsoCountsTheStepToTheRecordedEndPoint) {
     EXPECT_EQ(m->SyncTotalTime(t, last), t + t * 1.414f + t * 1.414f);
 }
 
+// The frame's turning step installs the animation-point callbacks on the
+// model's helper once; a model taken later gets them on its next frame.
+TEST_F(MonsterTest, TheTurningStepGivesEachNewModelsHelperItsAnimationPointCallbacks) {
+    auto m = Standing(31, 0.0f, 0.0f);
+    const auto complete = [](const GameObjectHelper& h) {
+        return h.HasCallBackOnFreezePoint() && h.HasCallBackOnSearchAnimPoint() && h.HasCallBackOnGeneralAnimPoint() &&
+               h.HasCallBackOnShakeCameraAnimPoint();
+    };
+    for (int model = 0; model < 3; ++model) {
+        SCOPED_TRACE(model);
+        if (model > 0) {
+            m->m_ent = Shared(Make(kPlainModel, {0.0f, 0.0f, 0.0f}));
+        }
+        GameObjectHelper* helper = m->m_ent->GetObjectHelper();
+        ASSERT_NE(helper, nullptr);
+        EXPECT_EQ(complete(*helper), false) << "a fresh helper has none of its own";
+        // The last model's helper had one callback put in by someone else.
+        if (model == 2) {
+            helper->SetCallBackOnFreezePoint([](float, float, const std::string&) {});
+        }
+        for (int frame = 0; frame < 2; ++frame) m->ProcessRotate(1.0f, 0.1f);
+        EXPECT_TRUE(complete(*helper));
+    }
+}
+
 class MonsterTriggerTest : public MonsterTest {
 protected:
     void SetUp() override {
@@ -334,6 +361,40 @@ TEST_F(MonsterTriggerTest, TheRadiusIsTheConfiguredOneOrTwoBelowOne) {
         EXPECT_EQ(m->m_bCheckMessage, c.triggers);
         EXPECT_EQ(hub->fights.size(), c.triggers ? 1u : 0u);
         EXPECT_EQ(role->m_bColliderStopMove, c.triggers);
+    }
+}
+
+// The approach check keeps the monster's own position while it stands: each
+// way the position can change brings the trigger on the very next check.
+TEST_F(MonsterTriggerTest, AStandingMonsterTakesTheApproachOnTheCheckAfterAnyMoveOfItsPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(CMonster&, stage::SceneNode& holder)> move;
+    };
+    const std::vector<Case> cases = {
+        {"its node moved", [](CMonster& m, stage::SceneNode&) { m.m_ent->SetPos({1.0f, 0.0f, 0.0f}); }},
+        {"the node above it moved",
+         [](CMonster&, stage::SceneNode& holder) { holder.GetPlacement().SetLocalPosition({-7.0f, 0.0f, 0.0f}); }},
+        {"a ride model came", [this](CMonster& m, stage::SceneNode&) {
+             m.m_rideEnt = Shared(Make(kPlainModel, {1.0f, 0.0f, 0.0f}));
+         }},
+        {"another model came", [this](CMonster& m, stage::SceneNode&) {
+             m.m_ent = Shared(Make(kPlainModel, {0.0f, 0.0f, 1.0f}));
+         }},
+    };
+    Role(0.0f, 0.0f);
+    std::uint64_t uid = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMonsterMgr::GetInstance().SetReadyFight(true);
+        auto m = Standing(++uid, 8.0f, 0.0f);
+        stage::SceneNode* holder = stage::World::GetInstance().CreateNode("holder");
+        m->m_ent->GetObject()->SetParent(holder);
+        for (int i = 0; i < 2; ++i) m->CheckMainRoleDistance();
+        ASSERT_FALSE(m->m_bCheckMessage);
+        c.move(*m, *holder);
+        m->CheckMainRoleDistance();
+        EXPECT_TRUE(m->m_bCheckMessage);
     }
 }
 

@@ -225,11 +225,15 @@ std::shared_ptr<Resource> ResourceManager::GetResourceRef(std::uint32_t number) 
 void ResourceManager::ReserveUnloadRoom() {
     // Every resource held may be let go and wait in the unload map: its room
     // is made here, as resources are made, and not in the frame that lets
-    // one go. Doubled, so a run of loads reserves a few times only.
+    // one go (and its let-go clock's). Doubled, so a run of loads reserves a few times only.
     const std::int32_t held = m_mapResource.Count() + m_mapUnLoad.Count();
     if (held <= m_nUnloadRoom) return;
-    m_nUnloadRoom = std::max<std::int32_t>(16, 2 * held);
+    const std::int32_t room = std::max<std::int32_t>(16, 2 * held);
+    // The let-go clocks get the same room, summed over the managers.
+    s_clockRoom += static_cast<std::size_t>(room - m_nUnloadRoom);
+    m_nUnloadRoom = room;
     m_mapUnLoad.Reserve(m_nUnloadRoom);
+    Resource::AgeClocks().Reserve(s_clockRoom);
 }
 
 bool ResourceManager::UnLoadResource(const std::shared_ptr<Resource>& resource) {

@@ -177,6 +177,7 @@ private:
     static inline bool s_ageingOpen = false;
     static inline bool s_listAgeing = true;
     static inline std::int32_t s_walkAt = -1;
+    static inline std::size_t s_clockRoom = 0;
     void ReserveUnloadRoom();
     void Wake();
     void Rest();

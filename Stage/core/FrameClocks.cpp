@@ -20,6 +20,14 @@ FrameClocks::Id FrameClocks::Add(float value, void* owner) {
     return id;
 }
 
+void FrameClocks::Reserve(std::size_t n) {
+    values_.reserve(n);
+    owners_.reserve(n);
+    ids_.reserve(n);
+    places_.reserve(n);
+    free_.reserve(n);
+}
+
 void FrameClocks::Remove(Id id) {
     if (id < 0 || static_cast<std::size_t>(id) >= places_.size()) return;
     const std::int32_t place = places_[static_cast<std::size_t>(id)];

@@ -10,7 +10,7 @@
 //
 // A clock is known by a stable id; its place in the dense arrays moves when
 // another clock is removed (the last one fills the gap). Adding may grow the
-// arrays; stepping and removing never allocate.
+// arrays beyond the room Reserve made; stepping and removing never allocate.
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +29,8 @@ public:
     void Set(Id id, float value) { values_[static_cast<std::size_t>(places_[static_cast<std::size_t>(id)])] = value; }
     void* Owner(Id id) const { return owners_[static_cast<std::size_t>(places_[static_cast<std::size_t>(id)])]; }
     std::size_t Count() const { return values_.size(); }
+    // Room for n clocks, so that adding up to n never allocates.
+    void Reserve(std::size_t n);
     bool Empty() const { return values_.empty(); }
 
     // Takes dt off every clock; calls due(owner, id) for each below 0 after

@@ -251,8 +251,9 @@ void Resource::RemoveCallBackEvent(const ResourceLoadedCallBack& callback) {
 
 bool Resource::UpdatingCacheTime(float deltaTime) {
     if (!IsLoaded()) return false;
-    m_fCache -= deltaTime;
-    return m_fCache < 0.0f;
+    const float left = GetCacheTime() - deltaTime;
+    SetCacheTime(left);
+    return left < 0.0f;
 }
 
 void Resource::ChangeServerBase() {

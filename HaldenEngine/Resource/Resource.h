@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/core/FrameClocks.h"
 #include "HaldenEngine/Resource/DelegateResPair.h"
 #include "HaldenEngine/Resource/ResInfo.h"
 #include "HaldenEngine/Resource/ResLoadPriority.h"
@@ -128,11 +129,25 @@ public:
     std::int32_t AddRef() { return ++m_iRef; }
     std::int32_t SubRef() { return --m_iRef; }
     std::int32_t GetRef() const { return m_iRef; }
-    float GetCacheTime() const { return m_fCache; }
-    void SetCacheTime(float seconds) { m_fCache = seconds; }
+    // While it ages (loaded and released) the let-go time lives in its
+    // manager's clock (AgeClocks), which the frame counts down in one walk.
+    float GetCacheTime() const { return m_nAgeClock >= 0 ? AgeClocks().Value(m_nAgeClock) : m_fCache; }
+    void SetCacheTime(float seconds) {
+        m_fCache = seconds;
+        if (m_nAgeClock >= 0) AgeClocks().Set(m_nAgeClock, seconds);
+    }
     // Only for a loaded resource: takes the time off and says whether the
     // cache time fell below 0.
     bool UpdatingCacheTime(float deltaTime);
+    // The let-go clocks of every manager's released resources; never
+    // destroyed, as managers held by statics leave it at the process's end.
+    static stage::FrameClocks& AgeClocks() {
+        static stage::FrameClocks& clocks = *new stage::FrameClocks;
+        return clocks;
+    }
+    stage::FrameClocks::Id AgeClock() const { return m_nAgeClock; }
+    // Set by the manager only, as the resource starts and stops ageing.
+    void SetAgeClock(stage::FrameClocks::Id id) { m_nAgeClock = id; }
 
     eResourceState GetResState() const { return m_eCurState; }
     bool IsLoaded() const { return m_eCurState == eRS_Loaded; }
@@ -214,6 +229,7 @@ protected:
     std::optional<std::vector<std::uint8_t>> m_byte;
     std::int32_t m_iRef = 0;
     float m_fCache = 30.0f;
+    stage::FrameClocks::Id m_nAgeClock = stage::FrameClocks::kNone;
     float m_fDownLoadProcess = 0.0f;
     std::vector<ResourceLoadedCallBack> m_callBacks;
 };

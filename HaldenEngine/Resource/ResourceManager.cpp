@@ -31,6 +31,8 @@ ResourceManager::~ResourceManager() {
         m_bFrameWork = false;
         std::erase(s_busy, this);
     }
+    // The clock list must not name a manager that is gone.
+    for (const auto& entry : m_mapUnLoad) StopAgeing(*entry.second);
     m_mapResource.Clear();
     m_mapUnLoad.Clear();
 }
@@ -109,7 +111,72 @@ void ResourceManager::Enqueue(const std::shared_ptr<Resource>& resource) {
 }
 
 bool ResourceManager::HasWorkLeft() const {
-    return !m_RequireDownLoader.empty() || !m_resDownLoadFinished.empty() || (m_bCanUnload && m_mapUnLoad.Count() > 0);
+    if (!m_RequireDownLoader.empty() || !m_resDownLoadFinished.empty()) return true;
+    if (AgesByList()) return m_bAgeDue;
+    return m_bCanUnload && m_mapUnLoad.Count() > 0;
+}
+
+void ResourceManager::BeginAgeing(float dt) {
+    ++s_agePass;
+    s_ageDt = dt;
+    s_walkAt = -1;
+    s_ageingOpen = true;
+    if (Resource::AgeClocks().Empty()) return;
+    Resource::AgeClocks().CountDown(dt, [](void* owner, stage::FrameClocks::Id) {
+        auto* manager = static_cast<ResourceManager*>(owner);
+        manager->m_bAgeDue = true;
+        manager->Wake();
+    });
+}
+
+void ResourceManager::StartAgeing(Resource& resource) {
+    if (resource.AgeClock() >= 0 || !resource.IsLoaded() || !AgesByList()) return;
+    stage::FrameClocks& clocks = Resource::AgeClocks();
+    resource.SetAgeClock(clocks.Add(resource.GetCacheTime(), this));
+    ++m_nAgeing;
+    if (clocks.Count() == 1) ResourceManagerFactory::BusyChanged();
+    // Inside the update pass, before this manager's ageing: the list was
+    // counted down already, and the visit would still take this frame's
+    // time off.
+    if (s_ageingOpen && m_nAgedPass != s_agePass && m_nWalkSlot >= s_walkAt) {
+        const float left = resource.GetCacheTime() - s_ageDt;
+        resource.SetCacheTime(left);
+        if (left < 0.0f) {
+            m_bAgeDue = true;
+            Wake();
+        }
+    }
+}
+
+void ResourceManager::StopAgeing(Resource& resource) {
+    const stage::FrameClocks::Id id = resource.AgeClock();
+    if (id < 0) return;
+    const float left = resource.GetCacheTime();
+    Resource::AgeClocks().Remove(id);
+    resource.SetAgeClock(stage::FrameClocks::kNone);
+    resource.SetCacheTime(left);
+    --m_nAgeing;
+    if (Resource::AgeClocks().Empty()) ResourceManagerFactory::BusyChanged();
+}
+
+void ResourceManager::SyncAgeing() {
+    const bool byList = AgesByList();
+    bool ageingInVisits = false;
+    for (const auto& entry : m_mapUnLoad) {
+        if (byList) {
+            StartAgeing(*entry.second);
+        } else {
+            StopAgeing(*entry.second);
+            ageingInVisits = true;
+        }
+    }
+    if (byList && m_nAgeing > 0) {
+        // Any clock already below 0 is destroyed in the next visit.
+        for (const auto& entry : m_mapUnLoad) {
+            if (entry.second->AgeClock() >= 0 && entry.second->GetCacheTime() < 0.0f) m_bAgeDue = true;
+        }
+    }
+    if (ageingInVisits || m_bAgeDue) Wake();
 }
 
 void ResourceManager::Wake() {
@@ -135,6 +202,7 @@ std::shared_ptr<Resource> ResourceManager::GetResource(const std::shared_ptr<Res
     if (m_mapUnLoad.TryGetValue(descriptor->nResID, res)) {
         res->AddRef();
         m_mapUnLoad.Remove(descriptor->nResID);
+        StopAgeing(*res);
         m_mapResource.Set(descriptor->nResID, res);
         res->SetCacheTime(m_fCacheTime);
         return res;
@@ -157,11 +225,15 @@ std::shared_ptr<Resource> ResourceManager::GetResourceRef(std::uint32_t number) 
 void ResourceManager::ReserveUnloadRoom() {
     // Every resource held may be let go and wait in the unload map: its room
     // is made here, as resources are made, and not in the frame that lets
-    // one go. Doubled, so a run of loads reserves a few times only.
+    // one go (and its let-go clock's). Doubled, so a run of loads reserves a few times only.
     const std::int32_t held = m_mapResource.Count() + m_mapUnLoad.Count();
     if (held <= m_nUnloadRoom) return;
-    m_nUnloadRoom = std::max<std::int32_t>(16, 2 * held);
+    const std::int32_t room = std::max<std::int32_t>(16, 2 * held);
+    // The let-go clocks get the same room, summed over the managers.
+    s_clockRoom += static_cast<std::size_t>(room - m_nUnloadRoom);
+    m_nUnloadRoom = room;
     m_mapUnLoad.Reserve(m_nUnloadRoom);
+    Resource::AgeClocks().Reserve(s_clockRoom);
 }
 
 bool ResourceManager::UnLoadResource(const std::shared_ptr<Resource>& resource) {
@@ -177,7 +249,11 @@ bool ResourceManager::UnLoadResource(const std::shared_ptr<Resource>& resource) 
         if (m_mapResource.TryGetValue(id, live) && live == resource) {
             m_mapResource.Remove(id);
             m_mapUnLoad.Set(id, resource);
-            Wake();
+            if (AgesByList()) {
+                StartAgeing(*resource);
+            } else {
+                Wake();
+            }
             if (GlobleConfig::m_bLogResource)
                 DebugCustom::Log("Push to Resource UnLoad queue " + resource->GetFullUrl());
         }
@@ -247,13 +323,27 @@ void ResourceManager::Update(float, float) {
     OfferFirstRequest(true);
     if (!m_bLoadAsync) DeliverFinishedCallBack();
     if (m_bCanUnload) {
-        const float dt = stage::FrameClock::GetInstance().DeltaTime();
         tempResources.clear();
-        for (const auto& entry : m_mapUnLoad) {
-            if (entry.second->UpdatingCacheTime(dt)) tempResources.push_back(entry.second);
+        if (AgesByList()) {
+            // Counted down at the pass's start; what starts ageing from here
+            // on waits for the next frame, as after the visit's own walk.
+            m_nAgedPass = s_agePass;
+            if (m_bAgeDue) {
+                m_bAgeDue = false;
+                for (const auto& entry : m_mapUnLoad) {
+                    const Resource& res = *entry.second;
+                    if (res.AgeClock() >= 0 && res.GetCacheTime() < 0.0f) tempResources.push_back(entry.second);
+                }
+            }
+        } else {
+            const float dt = stage::FrameClock::GetInstance().DeltaTime();
+            for (const auto& entry : m_mapUnLoad) {
+                if (entry.second->UpdatingCacheTime(dt)) tempResources.push_back(entry.second);
+            }
         }
         for (const std::shared_ptr<Resource>& res : tempResources) {
             if (GlobleConfig::m_bLogResource) DebugCustom::LogError("do resource unload " + res->GetFullUrl());
+            StopAgeing(*res);
             res->DestroyResource();
             m_mapUnLoad.Remove(res->GetResInfo()->nResID);
         }
@@ -317,6 +407,8 @@ void ResourceManager::OnDownLoadFinished(const std::shared_ptr<Resource>& resour
         DebugCustom::LogError("OnDownLoadFinished failed load " + resource->GetFullUrl());
     }
     resource->OnDownLoadFinished(m_resDownLoadFinished, bDecoded);
+    // Released while it loaded: it ages from now on.
+    if (resource->GetResInfo() && m_mapUnLoad.ContainsKey(resource->GetResInfo()->nResID)) StartAgeing(*resource);
     Wake();
 }
 
@@ -330,6 +422,7 @@ bool ResourceManager::DestroyAllUnloadedResource() {
     }
     for (const std::shared_ptr<Resource>& res : all) {
         if (res->IsLoaded()) {
+            StopAgeing(*res);
             res->DestroyResource();
             m_mapUnLoad.Remove(res->GetResInfo()->nResID);
         } else {
@@ -343,7 +436,10 @@ void ResourceManager::UnLoadAll(bool bTrueUnLoad) {
     if (bTrueUnLoad) {
         std::vector<std::shared_ptr<Resource>> all;
         for (const auto& entry : m_mapResource) all.push_back(entry.second);
-        for (const auto& entry : m_mapUnLoad) all.push_back(entry.second);
+        for (const auto& entry : m_mapUnLoad) {
+            StopAgeing(*entry.second);
+            all.push_back(entry.second);
+        }
         m_mapResource.Clear();
         m_mapUnLoad.Clear();
         // Nothing is left to fetch for: a queued resource is destroyed too.
@@ -360,7 +456,11 @@ void ResourceManager::UnLoadAll(bool bTrueUnLoad) {
             const std::uint32_t id = res->GetResInfo()->nResID;
             m_mapResource.Remove(id);
             m_mapUnLoad.Set(id, res);
-            Wake();
+            if (AgesByList()) {
+                StartAgeing(*res);
+            } else {
+                Wake();
+            }
         }
     }
     DebugCustom::Log(m_strName + "---剩余资源数量---:" + std::to_string(m_mapResource.Count()));

@@ -98,6 +98,27 @@ public:
     // none (set by the factory only).
     std::int32_t WalkSlot() const { return m_nWalkSlot; }
     void SetWalkSlot(std::int32_t slot) { m_nWalkSlot = slot; }
+
+    // ---- the let-go clocks ----
+    // A released loaded resource of a manager in the walk order ages in
+    // Resource::AgeClocks, which the factory's update pass counts down once
+    // at its start (BeginAgeing) with the frame's scaled time, the value the
+    // manager's own visit took off; the manager is woken only when one of
+    // its clocks falls below 0, and destroys it in its own slot. A resource
+    // that starts ageing inside that pass before its manager's slot has this
+    // frame's time taken off at once, as the visit would still have done.
+    // With the plain walk (a manager under two types, visited once a type)
+    // or out of the walk order, a manager ages its resources in its own
+    // visits, as each visit did.
+    static void BeginAgeing(float dt);
+    // The update walk reached the manager in this slot.
+    static void NoteWalkAt(std::int32_t slot) { s_walkAt = slot; }
+    static void EndAgeing() { s_ageingOpen = false; }
+    static void SetListAgeing(bool byList) { s_listAgeing = byList; }
+    // Moves the manager's ageing resources onto or off the clock list after
+    // its slot or the walk changed.
+    void SyncAgeing();
+    std::int32_t AgeingCount() const { return m_nAgeing; }
     // The download slot's continuation.
     void OnDownLoadFinished(const std::shared_ptr<Resource>& resource);
     // Destroys every loaded resource of the unload map at once; false when
@@ -143,6 +164,20 @@ protected:
 
 private:
     bool HasWorkLeft() const;
+    bool AgesByList() const { return s_listAgeing && m_nWalkSlot >= 0 && m_bCanUnload; }
+    void StartAgeing(Resource& resource);
+    void StopAgeing(Resource& resource);
+    void DestroyDueResources();
+    void AgeInVisit(float dt);
+    std::int32_t m_nAgeing = 0;
+    bool m_bAgeDue = false;
+    std::int64_t m_nAgedPass = -1;
+    static inline std::int64_t s_agePass = 0;
+    static inline float s_ageDt = 0.0f;
+    static inline bool s_ageingOpen = false;
+    static inline bool s_listAgeing = true;
+    static inline std::int32_t s_walkAt = -1;
+    static inline std::size_t s_clockRoom = 0;
     void ReserveUnloadRoom();
     void Wake();
     void Rest();

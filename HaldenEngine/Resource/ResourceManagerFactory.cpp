@@ -60,6 +60,14 @@ bool& PlainWalk() {
     return plain;
 }
 
+void SyncAgeing(const Registry* registry) {
+    ResourceManager::SetListAgeing(!PlainWalk());
+    for (const std::shared_ptr<ResourceManager>& gone : Held()) gone->SyncAgeing();
+    if (registry != nullptr) {
+        for (const auto& entry : *registry) entry.second->SyncAgeing();
+    }
+}
+
 void Reslot() {
     ReslotPending() = false;
     PlainWalk() = false;
@@ -72,6 +80,7 @@ void Reslot() {
         if (entry.second->WalkSlot() >= 0) PlainWalk() = true;
         entry.second->SetWalkSlot(slot++);
     }
+    SyncAgeing(registry);
 }
 
 void NoteRegistryChange(const Registry& registry) {
@@ -263,16 +272,25 @@ void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& desc
 }
 
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
-    // Only the managers with work: with none, the frame touches no manager.
-    if (ResourceManager::BusyCount() == 0) return;
     if (PlainWalk()) {
+        if (ResourceManager::BusyCount() == 0) return;
         for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
             if (manager->HasFrameWork()) manager->Update(fTime, fDTime);
         }
         return;
     }
-    BusyWalk walk;
-    while (ResourceManager* manager = walk.Next()) manager->Update(fTime, fDTime);
+    // The let-go clocks first, in one walk: a clock that falls due wakes its
+    // manager, which the walk below then visits in its slot.
+    ResourceManager::BeginAgeing(stage::FrameClock::GetInstance().DeltaTime());
+    // Only the managers with work: with none, the frame touches no manager.
+    if (ResourceManager::BusyCount() > 0) {
+        BusyWalk walk;
+        while (ResourceManager* manager = walk.Next()) {
+            ResourceManager::NoteWalkAt(manager->WalkSlot());
+            manager->Update(fTime, fDTime);
+        }
+    }
+    ResourceManager::EndAgeing();
 }
 
 void ResourceManagerFactory::InstallFrameHooks() {
@@ -281,14 +299,14 @@ void ResourceManagerFactory::InstallFrameHooks() {
 }
 
 void ResourceManagerFactory::BusyChanged() {
-    if (s_hooksWanted && s_hookIn != (ResourceManager::BusyCount() > 0)) PlaceFrameHook();
+    if (s_hooksWanted && s_hookIn != HookWanted()) PlaceFrameHook();
 }
 
 void ResourceManagerFactory::PlaceFrameHook() {
     // The managers work in the update pass only; the other two slots stay
     // empty, so those passes never call into the factory, and the update
     // slot too while no manager has work.
-    s_hookIn = ResourceManager::BusyCount() > 0;
+    s_hookIn = HookWanted();
     FramePassHooks hooks;
     if (s_hookIn) hooks.SingletonUpdate = &ResourceManagerFactory::SingletonUpdate;
     SingletonManager::GetInstance().SetResourceManagerFactoryHooks(hooks);

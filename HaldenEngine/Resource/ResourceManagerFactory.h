@@ -100,4 +100,6 @@ private:
     static inline bool s_hooksWanted = false;
     static inline bool s_hookIn = false;
     static void PlaceFrameHook();
+    // The update pass has work: a manager busy or a let-go clock counting.
+    static bool HookWanted() { return ResourceManager::BusyCount() > 0 || !Resource::AgeClocks().Empty(); }
 };

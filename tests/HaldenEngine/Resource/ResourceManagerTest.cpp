@@ -361,3 +361,101 @@ TEST_F(Manager, ResourceLoggingNamesEachStep) {
 }
 
 }  // namespace
+
+// Released resources age on the shared clock list while their manager rests;
+// each is destroyed on the very frame the manager's own per-frame
+// subtraction would have destroyed it, whether it was let go before the
+// pass, inside it ahead of or behind its manager's slot, or in its
+// manager's own delivery, over a few hundred frames of uneven length.
+TEST_F(Manager, LetGoClocksFallDueOnTheFrameThePerFrameSubtractionDid) {
+    auto bones = std::make_shared<ModelResourceManager>();
+    ResourceManagerFactory::UnRegManager(eRT_Model);
+    ResourceManagerFactory::RegManager(eRT_Bone, bones);  // walked first
+    ResourceManagerFactory::RegManager(eRT_Model, models);
+    bones->SetCacheTime(3.0f);
+    models->SetCacheTime(2.5f);
+    const auto boneHelper = ResourceManagerFactory::LoadResource(Info(50, "skn_helper", eRT_Bone));
+    const auto modelHelper = ResourceManagerFactory::LoadResource(Info(60, "mdl_helper"));
+
+    struct Case {
+        const char* how;
+        std::shared_ptr<ResourceManager> owner;
+        std::uint32_t id;
+        int releaseFrame;
+        // Released before the pass (0), from the bone manager's delivery
+        // (1), or from the model manager's delivery (2).
+        int from;
+        int reviveFrame = -1;
+        int releaseAgainFrame = -1;
+        std::shared_ptr<Resource> res{};
+        int goneFrame = -1;
+    };
+    std::vector<Case> cases = {
+        {"model before the pass", models, 1, 10, 0},
+        {"model from the earlier bone slot", models, 2, 12, 1},
+        {"bone from the later model slot", bones, 3, 12, 2},
+        {"model from its own delivery", models, 4, 15, 2},
+        {"bone from its own delivery", bones, 5, 20, 1},
+        {"model revived and let go again", models, 6, 11, 0, 30, 33},
+        {"bone let go at once", bones, 7, 5, 0},
+    };
+    for (Case& c : cases) {
+        const ResType type = c.owner == bones ? eRT_Bone : eRT_Model;
+        c.res = ResourceManagerFactory::LoadResource(Info(c.id, "r" + std::to_string(c.id), type));
+    }
+    Frames(4);  // everything loaded
+
+    // Per frame, the scaled delta the managers' visits read.
+    std::vector<float> deltas;
+    auto releaseFrom = [&](int from, Case& c) {
+        if (from == 0) {
+            c.owner->UnLoadResource(c.res);
+            return;
+        }
+        // A re-request of a loaded helper is delivered in its manager's next
+        // visit of the update pass; the callback lets the case go there.
+        const auto& helper = from == 1 ? boneHelper : modelHelper;
+        ResourceManagerFactory::LoadResource(helper->GetResInfo(),
+                                             ResourceLoadedCallBack([&c](const std::shared_ptr<Resource>&) {
+                                                 c.owner->UnLoadResource(c.res);
+                                             }));
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        for (Case& c : cases) {
+            if (frame == c.releaseFrame || frame == c.releaseAgainFrame) releaseFrom(c.from, c);
+            if (frame == c.reviveFrame) {
+                ASSERT_EQ(c.owner->GetResource(c.res->GetResInfo()), c.res) << c.how;
+            }
+        }
+        stage::FrameClock::GetInstance().Advance(0.004 + 0.001 * ((frame * 37) % 61));
+        deltas.push_back(stage::FrameClock::GetInstance().DeltaTime());
+        restest::RunRegistryPasses();
+        for (Case& c : cases) {
+            if (c.goneFrame < 0 && c.owner->GetResourceRef(c.id) == nullptr) c.goneFrame = frame;
+        }
+        if (frame == 40) {
+            EXPECT_FALSE(models->HasFrameWork()) << "a manager that only ages rests";
+            EXPECT_FALSE(bones->HasFrameWork());
+            EXPECT_TRUE(ResourceManagerFactory::FrameHookInstalled());
+        }
+    }
+
+    for (const Case& c : cases) {
+        // The let-go time as each visit took its frame's delta off.
+        // From its own delivery the release comes before its visit's ageing,
+        // from the earlier bone slot ahead of the model visit, and from the
+        // later model slot after the bone visit.
+        const bool ownDelivery = (c.from == 1 && c.owner == bones) || (c.from == 2 && c.owner == models);
+        const bool agesThatFrame = c.from == 0 || ownDelivery || (c.from == 1 && c.owner == models);
+        const int start = c.releaseAgainFrame >= 0 ? c.releaseAgainFrame : c.releaseFrame;
+        float left = c.owner->GetCacheTimeSetting();
+        int expected = -1;
+        for (int f = agesThatFrame ? start : start + 1; f < 400 && expected < 0; ++f) {
+            left -= deltas[static_cast<std::size_t>(f)];
+            if (left < 0.0f) expected = f;
+        }
+        ASSERT_GE(expected, 0) << c.how;
+        EXPECT_EQ(c.goneFrame, expected) << c.how;
+    }
+    EXPECT_TRUE(Resource::AgeClocks().Empty());
+}

@@ -65,9 +65,7 @@ namespace {
 // earlier loop steps every time.
 struct AttachedStep {
     FrameLoop* loop = nullptr;
-    std::weak_ptr<const void> alive;
-    FrameLoop::HandlerId id = 0;
-    bool resting = false;
+    HandlerRest rest;
     // The last step stood, and the scene's counts then: a rest waits for a
     // second standing step with nothing moved between, since a scene that
     // moves every frame would wake it at once (two rebuilds of the loop's
@@ -90,9 +88,8 @@ void PhysicsStep::Attach(FrameLoop& loop) {
     WakeHandler();
     AttachedStep& a = Attached();
     a.loop = &loop;
-    a.alive = loop.AliveToken();
-    a.id = loop.AddCallback(FramePhase::PhysicsStep, &PhysicsStep::RunAttached, &loop, kHandlerOrder, "physics");
-    a.resting = false;
+    a.rest.Attach(loop, loop.AddCallback(FramePhase::PhysicsStep, &PhysicsStep::RunAttached, &loop, kHandlerOrder,
+                                         "physics"));
     a.stood = false;
 }
 
@@ -106,7 +103,7 @@ void PhysicsStep::RunAttached(void* loop) {
         a.stood = false;
         return;
     }
-    if (a.loop != loop || a.resting) return;
+    if (a.loop != loop || a.rest.Resting()) return;
     const std::uint64_t placements = Placement::ChangeCount();
     const std::uint64_t writes = CollisionWrites::Count();
     if (!a.stood || a.stoodPlacements != placements || a.stoodTree != world.TreeVersion() || a.stoodWrites != writes) {
@@ -117,20 +114,18 @@ void PhysicsStep::RunAttached(void* loop) {
         return;
     }
     a.stood = false;
-    a.resting = true;
     SceneChangeWake::Arm(&PhysicsStep::WakeHandler);
-    a.loop->SetResting(a.id, true);
+    a.rest.RestNow();
 }
 
 void PhysicsStep::WakeHandler() {
     AttachedStep& a = Attached();
-    if (!a.resting) return;
-    a.resting = false;
+    if (!a.rest.Resting()) return;
     SceneChangeWake::Disarm();
-    if (a.loop && !a.alive.expired()) a.loop->SetResting(a.id, false);
+    a.rest.Wake();
 }
 
-bool PhysicsStep::HandlerResting() { return Attached().resting; }
+bool PhysicsStep::HandlerResting() { return Attached().rest.Resting(); }
 
 bool PhysicsStep::Run(World& world) {
     const bool bodiesBusy = StepBodies(world, world.Clock().FixedDeltaTime());

@@ -21,7 +21,9 @@
 // over the unpaced frame's.
 //
 // The walk cases say what a paced frame's working set costs on this machine:
-// one pass over a working set of the given size, scattered as the frame's
+// one pass over a working set of the given size (from 2 KB, the 32 lines a
+// slept frame could reload at five times an idle frame's unpaced cost),
+// scattered as the frame's
 // objects are (one cache line in each, visited in a shuffled order), run
 // back to back, after a 33 ms sleep (the pause of a 30 Hz frame), and after
 // the caches were evicted by a sweep over 64 MB. `ns_per_line` is the pass
@@ -223,7 +225,7 @@ BENCHMARK_CAPTURE(ClientFrame, woods_30hz_spin, kWoods, "30 --spin-wait")
 // before: 0 back to back, 1 after a 33 ms sleep, 2 after the caches' eviction.
 BENCHMARK(BM_WorkingSetWalk)
     ->ArgNames({"kb", "before"})
-    ->ArgsProduct({{64, 512, 4096}, {0, 1, 2}})
+    ->ArgsProduct({{2, 64, 512, 4096}, {0, 1, 2}})
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMicrosecond);

@@ -391,10 +391,14 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
         }
         std::shared_ptr<CBiology> fixed;
         if (bLater && !bMuchAtt) {
-            if (!m_attacktarget || m_attacktarget->IsDied()) {
+            if (!m_attacktarget) {
                 DebugCustom::LogError("doublehit, target is die");
                 return;
             }
+            // An earlier hit of this cast may fell the target (the damage and
+            // miss rolls decide which hit does): the rest of the combo has
+            // nothing to strike, as the effect start finds above, and is no fault.
+            if (m_attacktarget->IsDied()) return;
             fixed = m_attacktarget;
         }
         FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, fixed);

@@ -331,14 +331,22 @@ TEST_F(AttackHitResolutionTest, WithoutActsOnlyTheFirstHitOfTheCommandResolves) 
     EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "DoubleHitIndex > actcnt, src:1, skillid:110, DoubleHitIndex:2"));
 }
 
+// The combo's first hit fells the target (as a miss roll earlier in a fight
+// leaves it low enough): the later hits strike nothing and log no error.
 TEST_F(AttackHitResolutionTest, ALaterHitNeedsALivingMainTargetUnlessTheSkillHitsMany) {
     stage::LogCapture logs;
     CastOn(kThreeActs);
+    Rate(*attacker, eFightingLV2_Attack, 900);
+    Rate(*attacker, eFightingLV2_Hit, 1000);
+    target->SetHp(1);
+    target->GetFormularData()->SetCharAttr(eCharAttr_HP, 1);
     Raise({"HitPoint1"});
-    target->SetHp(0);
-    Raise({"HitPoint2"});
+    target->OnSeeDamage(1.0f, true, false);  // its own update shows the hit
+    ASSERT_TRUE(target->IsDied()) << "the first hit fells the target";
+    Raise({"HitPoint2", "HitPoint1"});
     EXPECT_EQ(logged.Take(), (Hits{{false, 0}}));
-    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "doublehit, target is die"));
+    EXPECT_EQ(target->GetHp(), 0);
+    EXPECT_EQ(logs.Count(stage::LogLevel::Error), 0u);
 
     CastOn(kManyTargets);
     Raise({"HitPoint1"});

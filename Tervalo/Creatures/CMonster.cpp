@@ -471,7 +471,7 @@ bool CMonster::TriggerGate(float& fRadius) {
 
 void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame) return;
-    GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+    GameMonsterMgr& mgr = GameMonsterMgr::Current();
     // The same for every monster of a pass: the pass works it out once.
     float radius = 0.0f;
     if (!mgr.PassTriggerGate(radius)) return;

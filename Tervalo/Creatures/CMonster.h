@@ -29,7 +29,24 @@ class CTaskPair;
 class SArenaHeroInfo;
 
 class CMonster : public CBiology {
+    // ---- what a standing monster's own frame reads of its fields
+    // The approach check's kept position, the dead test's HP, the play speed
+    // and the walk back sit together on one cache line, first, so that a
+    // visit after the frame's sleep brings back one line of them, not four.
+    struct KeptApproachPos {
+        const DynamicEntity* model = nullptr;
+        const stage::SceneNode* node = nullptr;
+        std::uint64_t creation = 0;
+        std::uint64_t at = 0;
+        stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+    };
+    alignas(64) KeptApproachPos m_keptApproachPos;
+
 public:
+    std::int32_t m_nHP = 0;
+    float m_fFastPlaySpeed = 0.0f;
+    bool m_bStartEndAttack = false;
+
     // A damage result waiting to be shown, under its time and attacker.
     struct CSeeDameInfo {
         CSeeDamgeCompare sKey;
@@ -251,7 +268,6 @@ public:
     stage::Vector2 m_VecBornPos{0.0f, 0.0f};
     stage::Rotation m_QuaBornRot = stage::Rotation::Identity();
     std::int32_t m_nMonsterID = 0;
-    float m_fFastPlaySpeed = 0.0f;
     bool m_bHasDoneSecondAttack = false;
     std::int64_t m_lHeroMonsterID = 0;
     std::int32_t m_nPointIndex = -1;
@@ -263,12 +279,10 @@ public:
     std::int32_t m_nPosition = 0;
     bool m_bArenaStatus = false;
     stage::OrderedMap<enumPartId, std::int32_t> m_dicEquip;
-    std::int32_t m_nHP = 0;
     std::int32_t m_nMaxHP = 0;
     float m_fSkillCDTime = 0.0f;
     float m_fMoveBornPos = 0.0f;
     float m_fMoveBornPosWaitTime = 0.0f;
-    bool m_bStartEndAttack = false;
     std::int32_t m_nActIndex = 0;
     std::int32_t m_nInitHP = 0;
     std::int64_t m_lPetOnlyID = 0;
@@ -288,14 +302,6 @@ private:
     // model's node and every placement above it stand (Placement stamps):
     // a standing monster then reads one count instead of its tree.
     stage::Vector3 ApproachPos();
-    struct KeptApproachPos {
-        const DynamicEntity* model = nullptr;
-        const stage::SceneNode* node = nullptr;
-        std::uint64_t creation = 0;
-        std::uint64_t at = 0;
-        stage::Vector3 pos{0.0f, 0.0f, 0.0f};
-    };
-    KeptApproachPos m_keptApproachPos;
 
     // ---- fighter set-up
     // The monster-row path.

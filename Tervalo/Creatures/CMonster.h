@@ -22,6 +22,8 @@
 
 class CFightingLV2;
 class CHero;
+class CMainRole;
+class GameMonsterMgr;
 class CMapPointPair;
 class CMonsterPair;
 class CQuestPair;
@@ -113,7 +115,11 @@ public:
     // Nothing while attacking.
     void DoStrike(const Ptr& striker, StrikeType type) override;
     void DoDodge() override;
-    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override;
+    // Every frame asks; only a monster with results waiting has anything to
+    // do, so the empty test comes before the work's set-up.
+    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override {
+        if (!m_lstSeeDam.empty()) ShowSeenDamage(fTime, bCheckTime, bDirectFast);
+    }
     bool FastSecondAttack() override { return m_fFastPlaySpeed > 1.0f; }
     bool HasDoneSecondAttack() override { return m_bHasDoneSecondAttack; }
     void SetFastPlaySpeed(float fSpeed) override { m_fFastPlaySpeed = fSpeed; }
@@ -289,6 +295,8 @@ public:
     std::int32_t m_nSetAttackHP = 0;
 
 private:
+    // OnSeeDamage with results waiting.
+    void ShowSeenDamage(float fTime, bool bCheckTime, bool bDirectFast);
     // The row id looked up: in the fight state an id above 10000 drops to
     // its remainder.
     std::int32_t RowIdToLookUp() const;
@@ -302,6 +310,12 @@ private:
     // model's node and every placement above it stand (Placement stamps):
     // a standing monster then reads one count instead of its tree.
     stage::Vector3 ApproachPos();
+    // ApproachPos when the kept one does not hold: read afresh and kept.
+    stage::Vector3 TakeApproachPos(const DynamicEntity* model);
+    // The main role came within the radius: the battle animation and, for
+    // the first monster while no fight is readied, the fight or its talk.
+    // False when the check ends there, true when the ready-fight age follows.
+    bool TakeApproach(GameMonsterMgr& mgr, CMainRole& main, const stage::Vector3& pos);
 
     // ---- fighter set-up
     // The monster-row path.

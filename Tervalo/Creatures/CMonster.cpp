@@ -471,46 +471,19 @@ bool CMonster::TriggerGate(float& fRadius) {
 
 void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame) return;
-    GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+    GameMonsterMgr& mgr = GameMonsterMgr::Current();
     // The same for every monster of a pass: the pass works it out once.
     float radius = 0.0f;
     if (!mgr.PassTriggerGate(radius)) return;
     CMainRole* main = mgr.PassMainRole();
     const stage::Vector3 pos = ApproachPos();
-    const auto near = [&] {
+    bool near = false;
+    if (main) {
         const stage::Vector3 at = mgr.MainRolePos(*main);
-        return IsInValidRadius(at.x, at.z, pos.x, pos.z, radius);
-    };
-    if (main && near()) {
-        if (m_bCheckMessage) return;
-        // What the approach starts (a dialogue, a fight) may move the role.
-        mgr.ForgetMainRolePos();
-        if (main->m_bIsFlyMap) {
-            DebugCustom::Log("CheckMainRoleDistance-------FlyColliderCtrl");
-            return;
-        }
-        m_bCheckMessage = true;
-        main->m_bColliderStopMove = true;
-        if (GameMainLogic* hud = GameMainLogic::GetInstance()) {
-            const stage::Vector3 at = WorldToUI(pos);
-            hud->ShowBattleAnim(true, at.x, at.y, at.z);
-        }
-        if (mgr.IsReadyFight()) return;
-        if (const std::int32_t mapId = GameState::GetInstance().CurMapID(); mapId >= 1) {
-            const auto map = CurrentMapRow();
-            const std::shared_ptr<CMapPointTable>& points = CMapPointTable::Instance();
-            const auto point = map && map->IsExploreMapEx() && GetUid() >= 1 && points
-                                   ? points->GetMapPointPair(static_cast<std::int32_t>(GetUid()))
-                                   : nullptr;
-            if (point && point->m_nTalkID >= 1) {
-                std::weak_ptr<CBiology> weak = weak_from_this();
-                PlayMapPlot(point->m_nTalkID, [weak] {
-                    if (auto self = std::dynamic_pointer_cast<CMonster>(weak.lock())) self->MapPointCallBack(nullptr, nullptr);
-                });
-                return;
-            }
-            MapPointCallBack(nullptr, nullptr);
-        }
+        near = IsInValidRadius(at.x, at.z, pos.x, pos.z, radius);
+    }
+    if (near) {
+        if (!TakeApproach(mgr, *main, pos)) return;
     } else {
         m_bCheckMessage = false;
         if (main && main->m_lTrigMonster == GetUid()) main->m_lTrigMonster = 0;
@@ -519,9 +492,57 @@ void CMonster::CheckMainRoleDistance() {
     if (ready >= 1 && mgr.ReadyFightNow() - ready >= kReadyFightMs) mgr.SetReadyFight(true);
 }
 
-stage::Vector3 CMonster::ApproachPos() {
+bool CMonster::TakeApproach(GameMonsterMgr& mgr, CMainRole& main, const stage::Vector3& pos) {
+    if (m_bCheckMessage) return false;
+    // What the approach starts (a dialogue, a fight) may move the role.
+    mgr.ForgetMainRolePos();
+    if (main.m_bIsFlyMap) {
+        DebugCustom::Log("CheckMainRoleDistance-------FlyColliderCtrl");
+        return false;
+    }
+    m_bCheckMessage = true;
+    main.m_bColliderStopMove = true;
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) {
+        const stage::Vector3 at = WorldToUI(pos);
+        hud->ShowBattleAnim(true, at.x, at.y, at.z);
+    }
+    if (mgr.IsReadyFight()) return false;
+    if (const std::int32_t mapId = GameState::GetInstance().CurMapID(); mapId >= 1) {
+        const auto map = CurrentMapRow();
+        const std::shared_ptr<CMapPointTable>& points = CMapPointTable::Instance();
+        const auto point = map && map->IsExploreMapEx() && GetUid() >= 1 && points
+                               ? points->GetMapPointPair(static_cast<std::int32_t>(GetUid()))
+                               : nullptr;
+        if (point && point->m_nTalkID >= 1) {
+            std::weak_ptr<CBiology> weak = weak_from_this();
+            PlayMapPlot(point->m_nTalkID, [weak] {
+                if (auto self = std::dynamic_pointer_cast<CMonster>(weak.lock())) self->MapPointCallBack(nullptr, nullptr);
+            });
+            return false;
+        }
+        MapPointCallBack(nullptr, nullptr);
+    }
+    return true;
+}
+
+// The kept position's test, in line in the approach check: a kept model
+// always has its node, so a model that is the kept one and still has that
+// node (the same one, not made anew) stands while its placements do.
+inline stage::Vector3 CMonster::ApproachPos() {
     // GetPos's model: the first of the ride, the revived and the own one.
     const DynamicEntity* model = m_rideEnt ? m_rideEnt.get() : m_revEnt ? m_revEnt.get() : m_ent.get();
+    const KeptApproachPos& kept = m_keptApproachPos;
+    if (model != nullptr && model == kept.model && model->GetEntityBaseInfo()) {
+        const stage::SceneNode* node = model->GetObject();
+        if (node != nullptr && node == kept.node && kept.creation == node->CreationIndex() &&
+            (kept.at == stage::Placement::ChangeCount() || node->GetPlacement().StandsSince(kept.at))) {
+            return kept.pos;
+        }
+    }
+    return TakeApproachPos(model);
+}
+
+stage::Vector3 CMonster::TakeApproachPos(const DynamicEntity* model) {
     const stage::SceneNode* node = model != nullptr && model->GetEntityBaseInfo() ? model->GetObject() : nullptr;
     // Without a node the position is the model's stored one, which no
     // count follows: read afresh.
@@ -529,15 +550,10 @@ stage::Vector3 CMonster::ApproachPos() {
         m_keptApproachPos = {};
         return GetPos();
     }
-    KeptApproachPos& kept = m_keptApproachPos;
-    if (kept.model == model && kept.node == node && kept.creation == node->CreationIndex() &&
-        (kept.at == stage::Placement::ChangeCount() || node->GetPlacement().StandsSince(kept.at))) {
-        return kept.pos;
-    }
     // Taken before the read: a change made meanwhile has a later stamp.
     const std::uint64_t at = stage::Placement::ChangeCount();
-    kept = {model, node, node->CreationIndex(), at, GetPos()};
-    return kept.pos;
+    m_keptApproachPos = {model, node, node->CreationIndex(), at, GetPos()};
+    return m_keptApproachPos.pos;
 }
 
 float CMonster::TriggerRadius() {

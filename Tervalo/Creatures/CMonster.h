@@ -22,6 +22,8 @@
 
 class CFightingLV2;
 class CHero;
+class CMainRole;
+class GameMonsterMgr;
 class CMapPointPair;
 class CMonsterPair;
 class CQuestPair;
@@ -29,7 +31,24 @@ class CTaskPair;
 class SArenaHeroInfo;
 
 class CMonster : public CBiology {
+    // ---- what a standing monster's own frame reads of its fields
+    // The approach check's kept position, the dead test's HP, the play speed
+    // and the walk back sit together on one cache line, first, so that a
+    // visit after the frame's sleep brings back one line of them, not four.
+    struct KeptApproachPos {
+        const DynamicEntity* model = nullptr;
+        const stage::SceneNode* node = nullptr;
+        std::uint64_t creation = 0;
+        std::uint64_t at = 0;
+        stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+    };
+    alignas(64) KeptApproachPos m_keptApproachPos;
+
 public:
+    std::int32_t m_nHP = 0;
+    float m_fFastPlaySpeed = 0.0f;
+    bool m_bStartEndAttack = false;
+
     // A damage result waiting to be shown, under its time and attacker.
     struct CSeeDameInfo {
         CSeeDamgeCompare sKey;
@@ -96,7 +115,11 @@ public:
     // Nothing while attacking.
     void DoStrike(const Ptr& striker, StrikeType type) override;
     void DoDodge() override;
-    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override;
+    // Every frame asks; only a monster with results waiting has anything to
+    // do, so the empty test comes before the work's set-up.
+    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override {
+        if (!m_lstSeeDam.empty()) ShowSeenDamage(fTime, bCheckTime, bDirectFast);
+    }
     bool FastSecondAttack() override { return m_fFastPlaySpeed > 1.0f; }
     bool HasDoneSecondAttack() override { return m_bHasDoneSecondAttack; }
     void SetFastPlaySpeed(float fSpeed) override { m_fFastPlaySpeed = fSpeed; }
@@ -251,7 +274,6 @@ public:
     stage::Vector2 m_VecBornPos{0.0f, 0.0f};
     stage::Rotation m_QuaBornRot = stage::Rotation::Identity();
     std::int32_t m_nMonsterID = 0;
-    float m_fFastPlaySpeed = 0.0f;
     bool m_bHasDoneSecondAttack = false;
     std::int64_t m_lHeroMonsterID = 0;
     std::int32_t m_nPointIndex = -1;
@@ -263,18 +285,18 @@ public:
     std::int32_t m_nPosition = 0;
     bool m_bArenaStatus = false;
     stage::OrderedMap<enumPartId, std::int32_t> m_dicEquip;
-    std::int32_t m_nHP = 0;
     std::int32_t m_nMaxHP = 0;
     float m_fSkillCDTime = 0.0f;
     float m_fMoveBornPos = 0.0f;
     float m_fMoveBornPosWaitTime = 0.0f;
-    bool m_bStartEndAttack = false;
     std::int32_t m_nActIndex = 0;
     std::int32_t m_nInitHP = 0;
     std::int64_t m_lPetOnlyID = 0;
     std::int32_t m_nSetAttackHP = 0;
 
 private:
+    // OnSeeDamage with results waiting.
+    void ShowSeenDamage(float fTime, bool bCheckTime, bool bDirectFast);
     // The row id looked up: in the fight state an id above 10000 drops to
     // its remainder.
     std::int32_t RowIdToLookUp() const;
@@ -288,14 +310,12 @@ private:
     // model's node and every placement above it stand (Placement stamps):
     // a standing monster then reads one count instead of its tree.
     stage::Vector3 ApproachPos();
-    struct KeptApproachPos {
-        const DynamicEntity* model = nullptr;
-        const stage::SceneNode* node = nullptr;
-        std::uint64_t creation = 0;
-        std::uint64_t at = 0;
-        stage::Vector3 pos{0.0f, 0.0f, 0.0f};
-    };
-    KeptApproachPos m_keptApproachPos;
+    // ApproachPos when the kept one does not hold: read afresh and kept.
+    stage::Vector3 TakeApproachPos(const DynamicEntity* model);
+    // The main role came within the radius: the battle animation and, for
+    // the first monster while no fight is readied, the fight or its talk.
+    // False when the check ends there, true when the ready-fight age follows.
+    bool TakeApproach(GameMonsterMgr& mgr, CMainRole& main, const stage::Vector3& pos);
 
     // ---- fighter set-up
     // The monster-row path.

@@ -258,8 +258,7 @@ CBiology::DamageResultPtr CMonster::GetFinalResult() {
     return m_lstSeeDam.empty() ? nullptr : m_lstSeeDam.back().sValue;
 }
 
-void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
-    if (m_lstSeeDam.empty()) return;
+void CMonster::ShowSeenDamage(float fTime, bool bCheckTime, bool bDirectFast) {
     for (auto it = m_lstSeeDam.begin(); it != m_lstSeeDam.end();) {
         if (bDirectFast || (bCheckTime && it->sKey.m_fTime <= fTime)) {
             m_lstKill.push_back(it->sValue);

@@ -48,6 +48,10 @@ std::int32_t CurSceneMapID() {
 
 }  // namespace
 
+GameMonsterMgr::~GameMonsterMgr() {
+    if (s_passing == this) s_passing = nullptr;
+}
+
 // ---- creation and lookups
 
 GameMonsterMgr::MonsterPtr GameMonsterMgr::Create(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId,
@@ -130,6 +134,7 @@ void GameMonsterMgr::SetHide(bool bHide) {
 }
 
 void GameMonsterMgr::SetHUDVisible() {
+    m_bHUDAllShown = false;
     for (const auto& [uid, monster] : m_dicMonster) {
         if (monster) monster->m_bShowHUD = false;
     }
@@ -178,11 +183,17 @@ std::vector<CMonster*>& GameMonsterMgr::BeginPass(const stage::Vector3* hudFrom)
             if (monster) m_passList.push_back(monster.get());
         }
         m_bPassListStale = false;
+        m_bHUDAllShown = false;
     }
     // Every monster's head-top check before any one's update.
-    if (hudFrom) {
+    if (hudFrom && !m_bHUDAllShown) {
         const float limit = fRadiaus * fRadiaus;
-        for (CMonster* monster : m_passList) ShowHUDNear(*monster, *hudFrom, limit);
+        bool allShown = true;
+        for (CMonster* monster : m_passList) {
+            ShowHUDNear(*monster, *hudFrom, limit);
+            allShown = allShown && monster->m_bShowHUD;
+        }
+        m_bHUDAllShown = allShown;
     }
     m_bWalking = true;
     return m_passList;
@@ -206,6 +217,7 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
         }
         // Updates may create or kill monsters: the pass walks a snapshot.
         m_bInPass = true;
+        s_passing = this;
         m_bPassGateKnown = false;
         m_passNow.reset();
         {
@@ -217,6 +229,7 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
             }
         }
         m_bInPass = false;
+        s_passing = nullptr;
         m_passMainRole = nullptr;
         m_passMaster = nullptr;
         m_bPassMasterKnown = false;

@@ -37,6 +37,15 @@ public:
     static constexpr float fRadiaus = 8.0f;
 
     GameMonsterMgr() : Singleton(true) {}
+    ~GameMonsterMgr() override;
+
+    // The manager whose frame pass is running, else the one instance: every
+    // monster of a pass asks for it, and the pass's own pointer costs one
+    // load instead of the holder's look-up.
+    static GameMonsterMgr& Current() {
+        if (s_passing != nullptr) [[likely]] return *s_passing;
+        return GetInstance();
+    }
 
     void SingletonBeforeUpdate(float, float) override {}
     void SingletonUpdate(float, float) override {}
@@ -171,7 +180,13 @@ private:
     std::vector<CMonster*>& BeginPass(const stage::Vector3* hudFrom = nullptr);
     void EndPass();
 
+    static inline GameMonsterMgr* s_passing = nullptr;
+
     bool sbHide = false;
+    // Every listed monster shows its head-top info already: the pass's
+    // head-top check would change nothing, as a shown monster's plate stays
+    // shown until SetHUDVisible. A new listing or SetHUDVisible clears it.
+    bool m_bHUDAllShown = false;
     std::vector<MonsterPtr> bekills;
     std::vector<MonsterPtr> beUpdates;
     // Kept from frame to frame while the registry stands: every change of

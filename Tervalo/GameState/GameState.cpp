@@ -18,11 +18,12 @@
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-GameState& GameState::GetInstance() {
+GameState& GameState::MakeInstance() {
     static GameState state;
     // Tests write the fields directly, so there is no first use to hook: a
     // standing reset puts them back with the other holders.
     [[maybe_unused]] static const bool kept = (ResetRegistry::Keep(&GameState::ResetInstance), true);
+    s_kept = &state;
     return state;
 }
 

@@ -62,8 +62,12 @@ struct GameStateRows {
 
 class GameState : public GameStateKind {
 public:
-    // One object for the process.
-    static GameState& GetInstance();
+    // One object for the process. Every creature's frame asks for it, so
+    // after the first call the answer is one plain pointer read in line.
+    static GameState& GetInstance() {
+        if (s_kept != nullptr) [[likely]] return *s_kept;
+        return MakeInstance();
+    }
     // Tests only: the values of a fresh start, the row empty.
     static void ResetInstance();
 
@@ -188,6 +192,12 @@ public:
     void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
 
 private:
+    // The first call makes the object (a function-local static, which goes
+    // at exit in the order of first use like the other holders) and keeps
+    // its address for the in-line read.
+    static GameState& MakeInstance();
+    static inline GameState* s_kept = nullptr;
+
     eGameState m_eGameState = eLoadGameFirstData;
     std::uint64_t m_nChanges = NextChange();
 

@@ -209,6 +209,23 @@ TEST_F(GameMonsterMgrTest, PlatesSwitchOnStrictlyInsideTheRadiusAndStayOn) {
     Mgr().Update(0.0f, 0.1f);
     EXPECT_TRUE(inside->m_bShowHUD);
     EXPECT_TRUE(edge->m_bShowHUD);
+
+    // With every plate on, the frames that follow have nothing to switch on;
+    // switching them off, or a monster new to the registry, brings the check
+    // back on the next frame.
+    Mgr().Update(0.0f, 0.1f);
+    Mgr().SetHUDVisible();
+    Mgr().Update(0.0f, 0.1f);
+    EXPECT_FALSE(inside->m_bShowHUD) << "11.2 from the role at (0, 8)";
+    EXPECT_TRUE(edge->m_bShowHUD);
+    Role(0.0f, 0.0f);
+    Mgr().Update(0.0f, 0.1f);
+    ASSERT_TRUE(inside->m_bShowHUD);
+    Mgr().Update(0.0f, 0.1f);
+    auto late = Standing(43, 0.0f, 7.0f);
+    late->m_bShowHUD = false;
+    Mgr().Update(0.0f, 0.1f);
+    EXPECT_TRUE(late->m_bShowHUD);
 }
 
 TEST_F(GameMonsterMgrTest, TheCountersAllowALuaMonsterOnlyWhenEveryCreatedOneIsDead) {

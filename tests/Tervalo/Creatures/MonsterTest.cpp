@@ -398,6 +398,35 @@ TEST_F(MonsterTriggerTest, AStandingMonsterTakesTheApproachOnTheCheckAfterAnyMov
     }
 }
 
+// In the frame's pass, with another node moving every frame (a sliding map
+// piece), a standing monster still takes the approach on the frame that it or
+// the role comes close, and forgets it on the frame the role leaves.
+TEST_F(MonsterTriggerTest, InThePassAMoveActsOnItsFrameWhileAnotherNodeMovesEveryFrame) {
+    auto role = Role(0.0f, 0.0f);
+    auto m = Standing(1, 8.0f, 0.0f);
+    ASSERT_TRUE(m->IsBiologyNotified());
+    stage::SceneNode* sliding = stage::World::GetInstance().CreateNode("sliding");
+    GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+    mgr.SetReadyFight(true);
+    float x = 0.0f;
+    const auto frame = [&] {
+        x += 1.0f;
+        sliding->GetPlacement().SetLocalPosition({x, 0.0f, 0.0f});
+        mgr.Update(1.0f, 0.1f);
+        return m->m_bCheckMessage;
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(frame());
+    m->m_ent->SetPos({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(frame()) << "the monster came close";
+    EXPECT_EQ(hub->fights.size(), 1u);
+    role->m_ent->SetPos({10.0f, 0.0f, 10.0f});
+    EXPECT_FALSE(frame()) << "the role left";
+    EXPECT_EQ(role->m_lTrigMonster, 0u);
+    EXPECT_FALSE(frame());
+    role->m_ent->SetPos({1.5f, 0.0f, 0.0f});
+    EXPECT_TRUE(frame()) << "the role came back";
+}
+
 TEST_F(MonsterTriggerTest, TheFirstMonsterInRangeStartsTheFightAndTheSecondOnlyShowsTheAnimation) {
     auto role = Role(0.0f, 0.0f);
     auto first = Standing(1, 1.0f, 0.0f);

@@ -7,22 +7,29 @@
 
 namespace stage {
 
-namespace {
-std::unique_ptr<FrameClock>& InstanceSlot() {
-    static std::unique_ptr<FrameClock> slot;
+struct FrameClock::Slot {
+    std::unique_ptr<FrameClock> clock;
+    ~Slot() { kept_ = nullptr; }
+};
+
+FrameClock::Slot& FrameClock::InstanceSlot() {
+    static Slot slot;
     return slot;
 }
-}  // namespace
 
 FrameClock::FrameClock() = default;
 
-FrameClock& FrameClock::GetInstance() {
+FrameClock& FrameClock::MakeInstance() {
     auto& slot = InstanceSlot();
-    if (!slot) slot = std::make_unique<FrameClock>();
-    return *slot;
+    if (!slot.clock) slot.clock = std::make_unique<FrameClock>();
+    kept_ = slot.clock.get();
+    return *kept_;
 }
 
-void FrameClock::ResetInstance() { InstanceSlot().reset(); }
+void FrameClock::ResetInstance() {
+    kept_ = nullptr;
+    InstanceSlot().clock.reset();
+}
 
 std::chrono::nanoseconds FrameClock::MonotonicNow() const {
     return monotonic_ ? monotonic_() : manualNow_;

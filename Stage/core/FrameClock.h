@@ -32,8 +32,9 @@ public:
 
     FrameClock();
 
-    // The clock that the frame loop of the program advances.
-    static FrameClock& GetInstance();
+    // The clock that the frame loop of the program advances. Read by every
+    // creature every frame: a kept pointer, not the guarded slot each time.
+    static FrameClock& GetInstance() { return kept_ != nullptr ? *kept_ : MakeInstance(); }
     static void ResetInstance();
 
     // Replace the sources. Setting a monotonic source restarts the real time
@@ -108,7 +109,14 @@ public:
     std::chrono::system_clock::time_point WallNow() const;
 
 private:
+    struct Slot;
+    static Slot& InstanceSlot();
+    static FrameClock& MakeInstance();
     void StartFrame(double realDelta);
+
+    // The slot's clock while there is one; the slot (made at the first call,
+    // so it goes at exit where it went before) forgets it as it goes.
+    static inline FrameClock* kept_ = nullptr;
 
     MonotonicSource monotonic_;  // empty: the manual source below
     WallSource wall_;            // empty: manual start instant + elapsed monotonic

@@ -2,6 +2,7 @@
 // Weak references to components: null once the component or its node is
 // destroyed or removed.
 
+#include <atomic>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -43,14 +44,30 @@ public:
         Stored* c = GetBase();
         // A reference mostly holds exactly its kind: that needs no walk of
         // the class tree, which game code would pay at every check.
-        if constexpr (std::is_base_of_v<NodeComponent, T> && !std::is_abstract_v<T>) {
-            if (c != nullptr && typeid(*c) == typeid(T)) return static_cast<T*>(c);
+        if constexpr (std::is_base_of_v<NodeComponent, T>) {
+            if (c == nullptr) return nullptr;
+            const std::type_info& type = typeid(*c);
+            if constexpr (!std::is_abstract_v<T>) {
+                if (type == typeid(T)) return static_cast<T*>(c);
+            }
+            // Else mostly the one subclass seen last (a camera's own kind):
+            // any object of that class is a T at the same place.
+            const std::type_info* seen = seenSubclass_.load(std::memory_order_relaxed);
+            if (seen != nullptr && type == *seen) return static_cast<T*>(c);
+            T* t = dynamic_cast<T*>(c);
+            if (t != nullptr && t == static_cast<T*>(c)) seenSubclass_.store(&type, std::memory_order_relaxed);
+            return t;
+        } else {
+            return dynamic_cast<T*>(c);
         }
-        return dynamic_cast<T*>(c);
     }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    // One for each kind of reference in the program, whatever it holds.
+    static inline std::atomic<const std::type_info*> seenSubclass_{nullptr};
 };
 
 }  // namespace stage

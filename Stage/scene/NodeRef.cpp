@@ -4,16 +4,13 @@
 
 namespace stage {
 
+NodeRef::NodeRef(const std::shared_ptr<SceneNode>& node) : node_(node), life_(node.get()) {}
+
 NodeRef::NodeRef(SceneNode* node) {
     if (node) {
         node_ = node->weak_from_this();
-        raw_ = node_.expired() ? nullptr : node;
+        life_ = node_.expired() ? nullptr : node;
     }
-}
-
-SceneNode* NodeRef::Get() const {
-    if (node_.expired() || raw_->IsDestroyed()) return nullptr;
-    return raw_;
 }
 
 }  // namespace stage

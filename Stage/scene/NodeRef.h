@@ -9,22 +9,46 @@ namespace stage {
 
 class SceneNode;
 
+// What a reference reads of its node on every check, in a class of its own
+// so that the check is made where it is asked without the node's whole
+// class: the destroyed mark and the node. A node's first base, so both lie
+// at its start, beside the counts of the shared block it is made in.
+class NodeLife {
+public:
+    bool IsDestroyed() const { return destroyed_; }
+
+protected:
+    explicit NodeLife(SceneNode* self) : self_(self) {}
+
+private:
+    friend class NodeRef;
+    friend class SceneNode;
+    friend class NodeTemplate;
+    friend class World;
+
+    bool destroyed_ = false;
+    SceneNode* self_;
+};
+
 class NodeRef {
 public:
     NodeRef() = default;
     NodeRef(std::nullptr_t) {}
-    explicit NodeRef(const std::shared_ptr<SceneNode>& node) : node_(node), raw_(node.get()) {}
+    explicit NodeRef(const std::shared_ptr<SceneNode>& node);
     explicit NodeRef(SceneNode* node);
 
     // The node, or null when empty or destroyed.
-    SceneNode* Get() const;
+    SceneNode* Get() const {
+        if (node_.expired() || life_->destroyed_) return nullptr;
+        return life_->self_;
+    }
     SceneNode* operator->() const { return Get(); }
     SceneNode& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsNull() const { return Get() == nullptr; }
     void Reset() {
         node_.reset();
-        raw_ = nullptr;
+        life_ = nullptr;
     }
 
     // Two references are equal when they name the same live node, or both
@@ -38,7 +62,7 @@ private:
     // the node through the plain pointer saves the lock and release that game
     // code would otherwise pay at every check of every frame.
     std::weak_ptr<SceneNode> node_;
-    SceneNode* raw_ = nullptr;
+    const NodeLife* life_ = nullptr;
 };
 
 }  // namespace stage

@@ -2,6 +2,7 @@
 
 #include "Stage/scene/SceneNode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -63,14 +64,25 @@ Matrix4 Placement::LocalToWorld() const {
     return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
-bool Placement::StandsSince(std::uint64_t at) const {
-    for (const SceneNode* n = owner_; n != nullptr; n = n->Parent()) {
-        if (n->GetPlacement().stamp_ > at) return false;
-    }
-    return true;
+std::uint64_t Placement::Chain() const {
+    if (chain_ != kChainUnknown) return chain_;
+    const Placement* p = ParentPlacement();
+    // The parent's chain is kept first: a kept chain always has one above it.
+    chain_ = p ? std::max(stamp_, p->Chain()) : stamp_;
+    return chain_;
 }
 
-Vector3 Placement::WorldPosition() const {
+void Placement::ForgetChain() {
+    if (chain_ == kChainUnknown) return;
+    chain_ = kChainUnknown;
+    ForgetChainBelow();
+}
+
+void Placement::ForgetChainBelow() {
+    for (const auto& ch : owner_->Children()) ch->placement_.ForgetChain();
+}
+
+Vector3 Placement::WorkOutWorldPosition() const {
     const Placement* p = ParentPlacement();
     if (!p) return localPosition_;
     // Taken before the work: a change made meanwhile has a later number.
@@ -79,8 +91,8 @@ Vector3 Placement::WorldPosition() const {
         // Nothing placed anywhere since the value was kept: no walk up the parents.
         if (worldAt_ == at) return worldPosition_;
         if (StandsSince(worldAt_)) {
-            // Still right now: the next read that finds the count standing
-            // takes it without the walk.
+            // Still right now (the chain was worked out again and is kept):
+            // the next read takes it without coming here.
             worldAt_ = at;
             return worldPosition_;
         }

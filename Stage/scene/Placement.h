@@ -42,18 +42,28 @@ public:
     std::uint64_t Changes() const { return changes_; }
     // The node was put under another parent (or none): the world values
     // kept here and below it are worked out again.
-    void NoteParentChanged() { stamp_ = NextStamp(); }
+    void NoteParentChanged() {
+        stamp_ = NextStamp();
+        ForgetChain();
+    }
 
     // The count of all placements' changes now: a value worked out from
     // this placement is still right while StandsSince(the count then).
     static std::uint64_t ChangeCount() { return stamps_.load(std::memory_order_relaxed); }
     // True while neither this placement nor one above it changed or moved to
-    // another parent since the count was `at`.
-    bool StandsSince(std::uint64_t at) const;
+    // another parent since the count was `at`. Other placements' changes
+    // move the count every frame in a scene with anything moving: the
+    // newest number of the chain is kept here, so a placement whose own
+    // chain stands answers from its own line without a walk up the parents.
+    bool StandsSince(std::uint64_t at) const { return chain_ <= at || Chain() <= at; }
 
     // Kept while the placement stands since it was worked out (the same
-    // value to the bit).
-    Vector3 WorldPosition() const;
+    // value to the bit): then one line of the placement is read, and none
+    // written.
+    Vector3 WorldPosition() const {
+        if (worldAt_ != 0 && chain_ <= worldAt_) return worldPosition_;
+        return WorkOutWorldPosition();
+    }
     void SetWorldPosition(const Vector3& p);
     // The local position SetWorldPosition(p) would store: a caller that
     // adjusts it before storing changes the placement once, not twice.
@@ -111,8 +121,24 @@ private:
         if (!LayoutVersion::Store(field, value)) return;
         ++changes_;
         stamp_ = NextStamp();
+        // The newest number there is, so the newest of the chain as well;
+        // the chains below it are worked out again when next asked.
+        if (chain_ != kChainUnknown) {
+            chain_ = stamp_;
+            ForgetChainBelow();
+        }
         if (watched_) LayoutVersion::Note();
     }
+    Vector3 WorkOutWorldPosition() const;
+    // The newest stamp of this placement and every one above it, worked out
+    // (and kept) when not kept.
+    std::uint64_t Chain() const;
+    // A chain is kept only where the parent's is too, so forgetting stops
+    // at a placement that keeps none: a change costs the chains kept below
+    // it (those read since the last change), and a placement moved every
+    // frame whose children nobody reads costs one look at each child.
+    void ForgetChain();
+    void ForgetChainBelow();
 
     // One count of the changes of all placements (any thread): a change
     // gets a number above every one handed out before.
@@ -129,6 +155,10 @@ private:
     Vector3 localScale_{1.0f};
     std::uint64_t changes_ = 0;
     std::uint64_t stamp_ = 0;  // the count's number at the last change
+    // Kept chain: the newest stamp_ of this placement and those above it;
+    // kChainUnknown (never a count: StandsSince's first test fails) when not kept.
+    static constexpr std::uint64_t kChainUnknown = ~std::uint64_t{0};
+    mutable std::uint64_t chain_ = kChainUnknown;
     mutable std::uint64_t worldAt_ = 0;  // the count when the world position was kept; 0: not kept
     mutable Vector3 worldPosition_{0.0f};
     bool watched_ = false;

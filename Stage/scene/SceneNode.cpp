@@ -16,7 +16,7 @@ float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
 
 SceneNode::SceneNode(Key, World* world, SharedText name)
-    : world_(world), name_(std::move(name)), creationIndex_(World::NextCreationIndex()) {}
+    : NodeLife(this), world_(world), name_(std::move(name)), creationIndex_(World::NextCreationIndex()) {}
 
 SceneNode::~SceneNode() {
     for (auto& c : components_) {

@@ -27,7 +27,7 @@ enum class Reparent {
     ResetLocal,  // local identity under the new parent
 };
 
-class SceneNode : public std::enable_shared_from_this<SceneNode> {
+class SceneNode : public NodeLife, public std::enable_shared_from_this<SceneNode> {
 public:
     static constexpr int kLayerCount = 32;
 
@@ -66,7 +66,6 @@ public:
     void SetPersistent();
     bool IsPersistent() const { return persistent_; }
 
-    bool IsDestroyed() const { return destroyed_; }
     World* GetWorld() const { return world_; }
     NodeRef Ref() { return NodeRef(shared_from_this()); }
     std::uint64_t CreationIndex() const { return creationIndex_; }
@@ -182,9 +181,7 @@ private:
     static const SharedText& UntaggedText();
     void NoteRenamed();
 
-    // First, so that it lies beside the counts of the shared block the node
-    // is made in: a NodeRef's check reads both.
-    bool destroyed_ = false;
+    // (The destroyed mark is NodeLife's, at the node's start.)
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;

@@ -71,6 +71,38 @@ TEST(EngineRules, ReferencesReadNullOnceTheMemoryIsGoneAndFollowWhatTheyAreSetTo
     EXPECT_FALSE(keptRef);
 }
 
+class FirstHolder : public Holder {};
+class SecondHolder : public Holder {
+public:
+    int more = 0;
+};
+
+// A reference to a kind reads a derived component, again after the class
+// tree was walked once, then a second derived kind and the first again;
+// a component of another kind, or one derived beside the asked kind,
+// reads null.
+TEST(EngineRules, AComponentReferenceReadsDerivedKindsAndNullForOthers) {
+    Rig rig;
+    SceneNode* n = rig.world.CreateNode("n");
+    auto* first = n->AddComponent<FirstHolder>();
+    auto* second = n->AddComponent<SecondHolder>();
+    auto* recorder = n->AddComponent<Recorder>(std::make_shared<Log>(), "r");
+    stage::ComponentRef<Holder> ref(first);
+    EXPECT_EQ(ref.Get(), first);
+    EXPECT_EQ(ref.Get(), first) << "read again";
+    ref.SetBase(second);
+    EXPECT_EQ(ref.Get(), second);
+    ref.SetBase(first);
+    EXPECT_EQ(ref.Get(), first);
+    ref.SetBase(recorder);
+    EXPECT_EQ(ref.Get(), nullptr);
+    stage::ComponentRef<SecondHolder> secondRef;
+    secondRef.SetBase(first);
+    EXPECT_EQ(secondRef.Get(), nullptr) << "derived beside the asked kind";
+    secondRef.SetBase(second);
+    EXPECT_EQ(secondRef.Get(), second);
+}
+
 TEST(EngineRules, DestroyTakesEffectAfterTheLateHooksOfTheSameFrame) {
     Rig rig;
     auto log = std::make_shared<Log>();

@@ -22,6 +22,21 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-5f) {
     EXPECT_NEAR(a.z, b.z, eps) << "z";
 }
 
+// top > mid > parent > node, and another root beside them.
+struct Chain {
+    stage::SceneNode *top, *mid, *parent, *node, *other;
+};
+
+Chain MakeChain(scenetest::Rig& rig) {
+    Chain c{};
+    c.top = rig.world.CreateNode("top");
+    c.mid = rig.world.CreateNode("mid", c.top);
+    c.parent = rig.world.CreateNode("parent", c.mid);
+    c.node = rig.world.CreateNode("node", c.parent);
+    c.other = rig.world.CreateNode("other");
+    return c;
+}
+
 TEST(Rotation, EulerIsAppliedZThenXThenY) {
     struct Case {
         Vector3 euler, in, out;
@@ -145,11 +160,7 @@ TEST(Matrix4, TrsMatchesComposedPlacement) {
 // another parent in between; also under a chain deeper than the one kept.
 TEST(Placement, AWorldPositionFollowsEveryChangeAboveItsParent) {
     scenetest::Rig rig;
-    auto* top = rig.world.CreateNode("top");
-    auto* mid = rig.world.CreateNode("mid", top);
-    auto* parent = rig.world.CreateNode("parent", mid);
-    auto* node = rig.world.CreateNode("node", parent);
-    auto* other = rig.world.CreateNode("other");
+    const auto [top, mid, parent, node, other] = MakeChain(rig);
     auto* elsewhere = rig.world.CreateNode("elsewhere", other);
     top->GetPlacement().SetLocalPosition({3, 1, -2});
     mid->GetPlacement().SetLocalEulerAngles({10, 25, 0});
@@ -237,6 +248,83 @@ TEST(Placement, AKeptWorldPositionSeesAChainChangeAfterChangesElsewhere) {
     EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 0, 3));
     node->SetParent(other, stage::Reparent::KeepLocal);
     EXPECT_EQ(node->GetPlacement().WorldPosition(), Vector3(1, 6, 0)) << "put under another parent";
+}
+
+// Whether a placement stands since a count follows every change up its own
+// chain and none beside or below it: also when its answer was kept by an
+// earlier read, when a change above meets a chain left unkept below a
+// change made first, across a reparent, a parent destroyed and a node made
+// again where one was destroyed.
+TEST(Placement, StandsSinceFollowsItsOwnChainOnly) {
+    scenetest::Rig rig;
+    const auto [top, mid, parent, node, other] = MakeChain(rig);
+    auto* sibling = rig.world.CreateNode("sibling", parent);
+    auto* below = rig.world.CreateNode("below", node);
+    const auto& place = [](stage::SceneNode* n) -> stage::Placement& { return n->GetPlacement(); };
+    float x = 0.0f;
+    const auto move = [&](stage::SceneNode* n) { place(n).SetLocalPosition({x += 1.0f, 0, 0}); };
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        bool nodeStands, belowStands;
+    } steps[] = {
+        {"nothing", [] {}, true, true},
+        {"a sibling moves", [&] { move(sibling); }, true, true},
+        {"a node below moves", [&] { move(below); }, true, false},
+        {"another root moves", [&] { move(other); }, true, true},
+        {"a value set again unchanged", [&] { place(parent).SetLocalPosition(place(parent).LocalPosition()); }, true, true},
+        {"the node moves", [&] { move(node); }, false, false},
+        {"the parent moves", [&] { move(parent); }, false, false},
+        {"the grandparent turns", [&] { place(mid).Rotate({0, 10, 0}); }, false, false},
+        {"the top scales", [&] { place(top).SetLocalScale({2, 2, 2}); }, false, false},
+        {"the node moves, then the top", [&] { move(node); move(top); }, false, false},
+        {"the parent goes under another root", [&] { parent->SetParent(other, stage::Reparent::KeepLocal); }, false, false},
+        {"the new root moves", [&] { move(other); }, false, false},
+        {"the old grandparent moves", [&] { move(mid); }, true, true},
+        {"the parent becomes a root", [&] { parent->SetParent(nullptr, stage::Reparent::KeepLocal); }, false, false},
+        {"the node goes under its sibling", [&] { node->SetParent(sibling, stage::Reparent::KeepWorld); }, false, false},
+        {"the sibling moves", [&] { move(sibling); }, false, false},
+    };
+    for (const auto& s : steps) {
+        const std::uint64_t at = stage::Placement::ChangeCount();
+        // Read first, so the answer after the step is one kept before it.
+        ASSERT_TRUE(place(below).StandsSince(at)) << s.what;
+        s.apply();
+        EXPECT_EQ(place(node).StandsSince(at), s.nodeStands) << s.what;
+        EXPECT_EQ(place(below).StandsSince(at), s.belowStands) << s.what;
+        EXPECT_EQ(place(node).StandsSince(at), s.nodeStands) << s.what << ", asked again";
+        EXPECT_TRUE(place(below).StandsSince(stage::Placement::ChangeCount())) << s.what << ", since now";
+    }
+
+    // The node changes while the change above it left its chain unkept; a
+    // second change above, after the count, is still seen.
+    ASSERT_EQ(node->Parent()->Parent(), parent);
+    ASSERT_TRUE(place(node).StandsSince(stage::Placement::ChangeCount()));
+    move(parent);
+    move(node);
+    std::uint64_t at = stage::Placement::ChangeCount();
+    move(parent);
+    EXPECT_FALSE(place(node).StandsSince(at)) << "a change above after one below";
+
+    // A parent whose memory goes while the node's is held: the node is a root now.
+    auto held = node->shared_from_this();
+    node->SetParent(parent, stage::Reparent::KeepLocal);
+    at = stage::Placement::ChangeCount();
+    ASSERT_TRUE(place(below).StandsSince(at));
+    rig.world.DestroyImmediate(parent);
+    rig.world.FlushDestroys();
+    ASSERT_EQ(node->Parent(), nullptr);
+    EXPECT_FALSE(place(below).StandsSince(at)) << "the parent's memory gone";
+    at = stage::Placement::ChangeCount();
+    ASSERT_TRUE(place(below).StandsSince(at));
+
+    // A node made once the others' memory went (mostly where one of them
+    // was) keeps nothing of them: under a parent moved since, it does not stand.
+    held.reset();
+    move(mid);
+    auto* again = rig.world.CreateNode("again", mid);
+    EXPECT_FALSE(place(again).StandsSince(at));
+    EXPECT_TRUE(place(again).StandsSince(stage::Placement::ChangeCount()));
 }
 
 }  // namespace

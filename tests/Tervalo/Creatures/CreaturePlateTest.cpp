@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "Stage/physics/BoxCollider.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -283,6 +284,95 @@ TEST_F(PlateTest, AStandingPlateSkipsItsPassUntilAnInputMoves) {
         EXPECT_EQ(Shown(c), ch.shown) << ch.what;
     }
     EXPECT_EQ(c->m_plateStands.plate, nullptr) << "a fight plate is always worked out";
+}
+
+// A plate on a model that stands, under cameras and a state that stand,
+// rests on one check a pass: it reads no head point. Each change of what the
+// plate was placed from brings its work back in that frame's pass, and the
+// plate then holds what a whole pass makes of it.
+TEST_F(PlateTest, AStandingModelsPlateRestsOnOneCheckUntilWhatPlacedItMoves) {
+    DynModel(60, R"([{"type": "phys.box", "settings": {"size": [1, 2, 1], "center": [0, 1, 0]}}])");
+    stage::CameraView* main = Camera("GameMainCamera", false);
+    stage::CameraView* ui = Camera("GameMainUICamera", true, 2.0f);
+    SetState(GameMain::eProbe);
+    auto c = Creature(70);
+    c->m_ent = Shared(Make(60, {0.0f, 0.0f, 10.0f}));
+    stage::World& world = stage::World::GetInstance();
+    stage::SceneNode* holder = world.CreateNode("holder");
+    c->m_ent->GetObject()->SetParent(holder);
+    world.CreateNode("plate70");
+    c->m_NameModule = std::make_shared<BiologyHUDLogic>();
+    c->m_NameModule->InitLogic("plate70");
+    stage::SceneNode* root = c->m_NameModule->GetRootObj();
+    stage::SceneNode* elsewhere = world.CreateNode("elsewhere");
+    // One frame's plate pass; true when the plate read its head point.
+    const auto frame = [&] {
+        c->m_plateHeadRead.model = nullptr;
+        const CBiology::PlatePass pass;
+        c->UpdatePlayerUIInfo();
+        return c->m_plateHeadRead.model != nullptr;
+    };
+    // A whole pass, nothing kept, finds nothing more to write.
+    const auto wholeAgrees = [&] {
+        c->m_plateRest = {};
+        c->m_plateStands = {};
+        c->m_platePlaced = {};
+        c->m_plateSpot = {};
+        const std::uint64_t placed = root->GetPlacement().Changes();
+        const std::uint64_t writes = BiologyHUDLogic::Writes();
+        const bool shown = Shown(c);
+        frame();
+        return root->GetPlacement().Changes() == placed && BiologyHUDLogic::Writes() == writes && Shown(c) == shown;
+    };
+    const auto box = [&] { return c->m_ent->GetObject()->GetComponent<stage::BoxCollider>(); };
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool moves;  // the plate's place changes
+        bool shown;
+    };
+    const std::vector<Change> changes = {
+        {"the model moved", [&] { c->m_ent->SetPos({1.0f, 0.0f, 10.0f}); }, true, true},
+        {"its parent moved", [&] { holder->GetPlacement().SetLocalPosition({0.0f, 1.0f, 0.0f}); }, true, true},
+        {"a node elsewhere moved", [&] { elsewhere->GetPlacement().Translate({1.0f, 0.0f, 0.0f}); }, false, true},
+        {"the main camera moved", [&] { main->Node()->GetPlacement().SetLocalPosition({0.5f, 0.0f, 0.0f}); }, true,
+         true},
+        // (The UI's world grows with the size, the plate's place is divided by it.)
+        {"the UI camera's size", [&] { ui->SetOrthographicSize(4.0f); }, false, true},
+        {"the bound grew", [&] { box()->SetSize({1.0f, 4.0f, 1.0f}); }, true, true},
+        {"another model", [&] { c->m_ent = Shared(Make(60, {-1.0f, 0.0f, 10.0f})); }, true, true},
+        // (Put back where it was.)
+        {"the root written elsewhere", [&] { root->GetPlacement().SetLocalPosition({0.0f, 0.0f, 0.0f}); }, false,
+         true},
+        {"the state", [&] { SetState(GameMain::ePetProbe); }, false, true},
+        {"the plate hidden by another", [&] { c->m_NameModule->SetNameVisible(false); }, false, true},
+        {"the creature hidden", [&] { c->m_bNeedHide = true; }, false, false},
+        {"the creature shown again", [&] { c->m_bNeedHide = false; }, false, true},
+        {"the creature dead", [&] { c->dead = true; }, false, false},
+        {"the creature alive", [&] { c->dead = false; }, false, true},
+        {"the creature inactive", [&] { c->m_bActive = false; }, false, false},
+        {"the creature active", [&] { c->m_bActive = true; }, false, true},
+    };
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame()) << "the whole check finds the plate standing and keeps it";
+    EXPECT_FALSE(frame()) << "then it rests";
+    EXPECT_FALSE(frame());
+    for (const Change& ch : changes) {
+        const stage::Vector3 before = Local(c);
+        ch.change();
+        frame();
+        EXPECT_EQ(Local(c) != before, ch.moves) << ch.what;
+        EXPECT_EQ(Shown(c), ch.shown) << ch.what;
+        EXPECT_TRUE(wholeAgrees()) << ch.what;
+        frame();
+        EXPECT_FALSE(frame()) << ch.what << ": then it rests again";
+        EXPECT_TRUE(wholeAgrees()) << ch.what << ": and rested right";
+    }
+    // Outside a pass every frame reads the head point.
+    c->UpdatePlayerUIInfo();
+    c->m_plateHeadRead.model = nullptr;
+    c->UpdatePlayerUIInfo();
+    EXPECT_NE(c->m_plateHeadRead.model, nullptr);
 }
 
 // An NPC's plate stands as a monster's does, and its name follows the NPC

@@ -66,6 +66,49 @@ protected:
         GivePlate(c, static_cast<std::uint32_t>(100 + id));
         return c;
     }
+    // A creature on a loaded model of the box document, with a plate.
+    std::shared_ptr<TestCreature> ModelPlated(std::uint64_t id, const stage::Vector3& at) {
+        auto c = Creature(id);
+        c->m_ent = Shared(Make(60, at));
+        const std::string name = "plate" + std::to_string(id);
+        stage::World::GetInstance().CreateNode(name);
+        c->m_NameModule = std::make_shared<BiologyHUDLogic>();
+        c->m_NameModule->InitLogic(name);
+        return c;
+    }
+    // One frame's plate pass over the creatures: how many read their head point.
+    static int PlateFrame(const std::vector<CBiology*>& creatures) {
+        int read = 0;
+        const CBiology::PlatePass pass;
+        for (CBiology* c : creatures) {
+            c->m_plateHeadRead.model = nullptr;
+            c->UpdatePlayerUIInfo();
+            if (c->m_plateHeadRead.model != nullptr) ++read;
+        }
+        return read;
+    }
+    // A whole pass, nothing kept, finds nothing more to write on the plate.
+    static bool WholeAgrees(CBiology& c) {
+        c.m_plateRest = {};
+        c.m_plateStands = {};
+        c.m_platePlaced = {};
+        c.m_plateSpot = {};
+        const stage::Placement& placement = c.m_NameModule->GetRootObj()->GetPlacement();
+        const std::uint64_t placed = placement.Changes();
+        const std::uint64_t writes = BiologyHUDLogic::Writes();
+        const bool shown = c.m_NameModule->GetRootObj()->ActiveSelf();
+        PlateFrame({&c});
+        return placement.Changes() == placed && BiologyHUDLogic::Writes() == writes &&
+               c.m_NameModule->GetRootObj()->ActiveSelf() == shown;
+    }
+    // Whether the plates come to rest within a few frames (each plate's
+    // whole check keeps it once no other plate wrote since its own pass).
+    static bool Settles(const std::vector<CBiology*>& creatures) {
+        for (int frame = 0; frame < 4; ++frame) {
+            if (PlateFrame(creatures) == 0) return true;
+        }
+        return false;
+    }
     static stage::Vector3 Local(const std::shared_ptr<CBiology>& c) {
         return c->m_NameModule->GetRootObj()->GetPlacement().LocalPosition();
     }
@@ -295,35 +338,14 @@ TEST_F(PlateTest, AStandingModelsPlateRestsOnOneCheckUntilWhatPlacedItMoves) {
     stage::CameraView* main = Camera("GameMainCamera", false);
     stage::CameraView* ui = Camera("GameMainUICamera", true, 2.0f);
     SetState(GameMain::eProbe);
-    auto c = Creature(70);
-    c->m_ent = Shared(Make(60, {0.0f, 0.0f, 10.0f}));
+    auto c = ModelPlated(70, {0.0f, 0.0f, 10.0f});
     stage::World& world = stage::World::GetInstance();
     stage::SceneNode* holder = world.CreateNode("holder");
     c->m_ent->GetObject()->SetParent(holder);
-    world.CreateNode("plate70");
-    c->m_NameModule = std::make_shared<BiologyHUDLogic>();
-    c->m_NameModule->InitLogic("plate70");
     stage::SceneNode* root = c->m_NameModule->GetRootObj();
     stage::SceneNode* elsewhere = world.CreateNode("elsewhere");
-    // One frame's plate pass; true when the plate read its head point.
-    const auto frame = [&] {
-        c->m_plateHeadRead.model = nullptr;
-        const CBiology::PlatePass pass;
-        c->UpdatePlayerUIInfo();
-        return c->m_plateHeadRead.model != nullptr;
-    };
-    // A whole pass, nothing kept, finds nothing more to write.
-    const auto wholeAgrees = [&] {
-        c->m_plateRest = {};
-        c->m_plateStands = {};
-        c->m_platePlaced = {};
-        c->m_plateSpot = {};
-        const std::uint64_t placed = root->GetPlacement().Changes();
-        const std::uint64_t writes = BiologyHUDLogic::Writes();
-        const bool shown = Shown(c);
-        frame();
-        return root->GetPlacement().Changes() == placed && BiologyHUDLogic::Writes() == writes && Shown(c) == shown;
-    };
+    const auto frame = [&] { return PlateFrame({c.get()}) == 1; };
+    const auto wholeAgrees = [&] { return WholeAgrees(*c); };
     const auto box = [&] { return c->m_ent->GetObject()->GetComponent<stage::BoxCollider>(); };
     struct Change {
         const char* what;
@@ -373,6 +395,37 @@ TEST_F(PlateTest, AStandingModelsPlateRestsOnOneCheckUntilWhatPlacedItMoves) {
     c->m_plateHeadRead.model = nullptr;
     c->UpdatePlayerUIInfo();
     EXPECT_NE(c->m_plateHeadRead.model, nullptr);
+}
+
+// The plates of one pass share the cameras' number: a camera moved and
+// forgotten within the pass brings back the plates after it, and a creature
+// moved by the one before it is seen in its own turn.
+TEST_F(PlateTest, APassOfRestingPlatesSeesWhatChangesWithinIt) {
+    DynModel(60, R"([{"type": "phys.box", "settings": {"size": [1, 2, 1], "center": [0, 1, 0]}}])");
+    stage::CameraView* main = Camera("GameMainCamera", false);
+    Camera("GameMainUICamera", true, 2.0f);
+    SetState(GameMain::eProbe);
+    auto a = ModelPlated(71, {0.0f, 0.0f, 10.0f});
+    auto b = ModelPlated(72, {2.0f, 0.0f, 10.0f});
+    ASSERT_TRUE(Settles({a.get(), b.get()}));
+    {
+        const CBiology::PlatePass pass;
+        a->UpdatePlayerUIInfo();
+        main->Node()->GetPlacement().SetLocalPosition({0.5f, 0.0f, 0.0f});
+        CBiology::PlatePass::Forget();
+        const stage::Vector3 was = Local(b);
+        b->UpdatePlayerUIInfo();
+        EXPECT_NE(Local(b), was) << "the cameras read again";
+        EXPECT_TRUE(WholeAgrees(*b));
+        ASSERT_EQ(PlateFrame({b.get()}), 1);
+        b->m_ent->SetPos({3.0f, 0.0f, 10.0f});
+        const stage::Vector3 before = Local(b);
+        b->UpdatePlayerUIInfo();
+        EXPECT_NE(Local(b), before) << "moved within the pass";
+        EXPECT_TRUE(WholeAgrees(*b));
+    }
+    EXPECT_TRUE(Settles({a.get(), b.get()}));
+    EXPECT_TRUE(WholeAgrees(*a)) << "a's plate follows the camera after the pass";
 }
 
 // An NPC's plate stands as a monster's does, and its name follows the NPC

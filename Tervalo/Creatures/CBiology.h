@@ -617,6 +617,35 @@ public:
         float depth = 0.0f;
         std::uint64_t at = 0;
     } m_platePlaced;
+    // ---- kept by a standing plate's one check within a plate pass ----
+    // What makes the head point, besides the cameras: the model whose node
+    // gives its place, the node (by creation index) and the head's height,
+    // offered by the head point's own reading and kept once a whole check
+    // found the plate standing. While the pass's cameras, views, state and
+    // name height (one number a pass, `epoch`), the plate writes, the camera
+    // settings, the model, its node and the head height are as they were and
+    // the node, the plate's root and their parents stand since `at`, the head
+    // point and everything the plate was placed from are too: the frame's
+    // plate is the kept one's shown flags alone, not the head point's reading
+    // and the whole check. Kept beside `m_plateStands`, which the flags need.
+    struct PlateRest {
+        std::uint64_t epoch = 0;  // 0: nothing kept
+        std::uint64_t at = 0;
+        std::uint64_t writes = 0;
+        std::uint64_t settings = 0;
+        const DynamicEntity* model = nullptr;
+        const stage::SceneNode* node = nullptr;
+        std::uint64_t nodeIndex = 0;
+        std::uint32_t headHeight = 0;  // the float's bits
+    } m_plateRest;
+    enum class PlateRestVerdict { Unknown, Stands, FlagsMoved };
+    // The one check of a standing plate; FlagsMoved: everything but the
+    // shown flags stands, and those were read (a death check acts once).
+    PlateRestVerdict PlateRestsStill(const BiologyHUDLogic& plate, const stage::SceneNode& root,
+                                     const stage::SceneNode& node, std::int32_t state);
+    void KeepPlateRest(const stage::SceneNode& node, std::int32_t state);
+    // The shown flags' part of the whole check.
+    bool PlateFlagsStand();
     // What the last whole plate pass read, where it may have to change
     // nothing more: while the head point, the plate and its root (by
     // creation index), the cameras, the UI camera's size, the game state and
@@ -626,10 +655,17 @@ public:
     // An NPC's or a drop item's plate also keeps whether its name shows.
     // Perspective plates (turned and scaled each frame), fight plates and a
     // companion's plate are always worked out.
+    // What a resting plate reads comes first, beside `m_plateRest`.
     struct PlateStands {
         const BiologyHUDLogic* plate = nullptr;  // null: nothing kept
         const stage::SceneNode* root = nullptr;
         std::uint64_t rootNode = 0;
+        const CNpc* npc = nullptr;     // this as an NPC, once cast
+        float depth = 0.0f;
+        bool hidden = false;
+        bool showHUD = false;
+        bool hasMaster = false;
+        bool nameShown = false;        // an NPC's or a drop item's
         std::uint64_t at = 0;
         std::uint64_t plateWrites = 0;
         const stage::CameraView* main = nullptr;
@@ -637,14 +673,16 @@ public:
         stage::Vector3 head{0.0f, 0.0f, 0.0f};
         float uiSize = 0.0f;
         float showHeight = 0.0f;
-        float depth = 0.0f;
         std::int32_t state = 0;
-        bool hidden = false;
-        bool showHUD = false;
-        bool hasMaster = false;
-        bool nameShown = false;        // an NPC's or a drop item's
-        const CNpc* npc = nullptr;     // this as an NPC, once cast
     } m_plateStands;
+    // What the head point's last reading came from (the model, the count
+    // before the read, the head height), for the check that keeps it.
+    struct PlateHeadRead {
+        const DynamicEntity* model = nullptr;  // null: not read by this class's reading
+        std::uint64_t at = 0;
+        float height = 0.0f;
+    } m_plateHeadRead;
+    // ---- end of the standing plate's one check ----
     bool PlateStandsStill(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
                           const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state);
     void KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,

@@ -3,6 +3,7 @@
 // frame.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -76,10 +77,13 @@ struct PassViews {
 };
 PassViews passViews;
 
+void ForgetRest();
+
 void ForgetPass() {
     passViews.taken = false;
     passViews.camerasTaken = false;
     passViews.heightTaken = false;
+    ForgetRest();
 }
 
 // The game's cameras: within a plate pass looked up once for all its plates.
@@ -120,6 +124,64 @@ std::pair<std::uint64_t, std::uint64_t> ViewsOf(const PlateCameras& cams) {
     return {mainView, uiView};
 }
 
+// What every plate of a pass shares and a standing plate was placed from:
+// the cameras, their views, the state the first plate read and the name
+// height in it. One number stands for it while it is the same from pass to
+// pass; a standing plate compares that number instead of each value.
+struct PassRest {
+    const stage::CameraView* main = nullptr;
+    const stage::CameraView* ui = nullptr;
+    std::uint64_t mainView = 0;
+    std::uint64_t uiView = 0;
+    std::int32_t state = 0;
+    std::uint32_t height = 0;  // the float's bits
+    bool operator==(const PassRest&) const = default;
+};
+struct PassRestKept {
+    bool taken = false;    // within this pass (cleared with the pass's views)
+    std::uint64_t epoch = 0;
+    PassRest rest;
+    std::uint64_t epochs = 0;  // the last number handed out
+    // The game state's one instance, taken with the rest: its plates read
+    // the state through it without the instance's look-up.
+    const GameState* game = nullptr;
+};
+PassRestKept passRest;
+
+void ForgetRest() { passRest.taken = false; }
+
+std::uint64_t TakePassEpoch(std::int32_t state) {
+    PassRestKept& kept = passRest;
+    if (passViews.depth == 0) return 0;
+    kept.taken = true;
+    kept.game = &GameState::GetInstance();
+    const PlateCameras cams = PassCameras();
+    if (!cams.ui) {
+        kept.epoch = 0;
+        return 0;
+    }
+    const auto [mainView, uiView] = ViewsOf(cams);
+    const PassRest now{cams.main, cams.ui, mainView, uiView, state,
+                       std::bit_cast<std::uint32_t>(PassShowHeight(state))};
+    if (kept.epoch == 0 || !(now == kept.rest)) {
+        kept.rest = now;
+        kept.epoch = ++kept.epochs;
+    }
+    return kept.epoch;
+}
+
+// The pass's number for the state the plate read: 0 outside a pass, without
+// a UI camera or for another state than the pass's first plate read.
+std::uint64_t PassEpoch(std::int32_t state) {
+    const PassRestKept& kept = passRest;
+    if (!kept.taken) return TakePassEpoch(state);
+    return kept.rest.state == state ? kept.epoch : 0;
+}
+
+std::int32_t PlateGameState() {
+    return (passRest.taken ? *passRest.game : GameState::GetInstance()).GetGameState();
+}
+
 stage::Vector3 ScreenPoint(const stage::CameraView* main, const stage::Vector3& world) {
     return main ? main->WorldToScreenPoint(world) : stage::Vector3{0.0f, 0.0f, 0.0f};
 }
@@ -141,9 +203,14 @@ float CBiology::GetHeadNameHeight() {
 }
 
 stage::Vector3 CBiology::GetSceneCreaturePos() {
+    m_plateHeadRead.model = nullptr;
     if (!m_ent) return {0.0f, 0.0f, 0.0f};
+    // Taken before the read: a change of the node made later has a later number.
+    const std::uint64_t at = stage::Placement::ChangeCount();
     stage::Vector3 p = m_ent->GetPos();
-    p.y += GetHeadNameHeight();
+    const float height = GetHeadNameHeight();
+    p.y += height;
+    m_plateHeadRead = {m_ent.get(), at, height};
     const PlateCameras cams = Cameras();
     if (!cams.ui || !cams.ui->Orthographic()) return p;
     PlateSpot& spot = m_plateSpot;
@@ -174,19 +241,33 @@ stage::Vector3 CBiology::GetHeadNamePos() {
 void CBiology::UpdatePlayerUIInfo() {
     BiologyHUDLogic* plate = m_NameModule.get();
     stage::SceneNode* root = plate ? plate->GetRootObj() : nullptr;
-    if (!root || !m_ent || !m_ent->IsInited()) return;
+    if (!root || !m_ent) return;
+    stage::SceneNode* node = m_ent->GetObject();
+    if (!node) return;
     if (IsBrokenObject()) {
         plate->SetNameVisible(false);
         return;
     }
+    const std::int32_t state = PlateGameState();
+    const PlateRestVerdict rest = PlateRestsStill(*plate, *root, *node, state);
+    if (rest == PlateRestVerdict::Stands) return;
     const PlateCameras cams = PassCameras();
     const PlacingWith placing(cams);
     const stage::CameraView* ui = cams.ui;
     const stage::CameraView* main = cams.main;
-    const stage::Vector3 p = GetSceneCreaturePos();
+    // Only the shown flags moved: the head point is the kept one, as its
+    // reading would give, and the flags were read once, as the whole check
+    // reads them before the pass.
+    stage::Vector3 p = m_plateStands.head;
+    if (rest == PlateRestVerdict::Unknown) {
+        p = GetSceneCreaturePos();
+        if (PlateStandsStill(*plate, *root, p, main, ui, state)) {
+            KeepPlateRest(*node, state);
+            return;
+        }
+    }
     float fDepth = p.z;
-    const std::int32_t state = GameState::GetInstance().GetGameState();
-    if (PlateStandsStill(*plate, *root, p, main, ui, state)) return;
+    m_plateRest.epoch = 0;
     m_plateStands.plate = nullptr;
 
     const bool bPerspective = ui && !ui->Orthographic() && main;
@@ -279,23 +360,23 @@ bool CBiology::PlateNameShown(const CNpc* npc) const { return IsDropItem() || np
 void CBiology::KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
                                const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state,
                                float fDepth, bool bHidden, bool bMaster, const CNpc* npc) {
-    m_plateStands = {&plate,
-                     &root,
-                     root.CreationIndex(),
-                     stage::Placement::ChangeCount(),
-                     BiologyHUDLogic::Writes(),
-                     main,
-                     ui,
-                     head,
-                     ui ? ui->OrthographicSize() : 0.0f,
-                     IsMainRole() ? 0.0f : PassShowHeight(state),
-                     fDepth,
-                     state,
-                     bHidden,
-                     m_bShowHUD,
-                     bMaster,
-                     (IsDropItem() || IsNpc()) && PlateNameShown(npc),
-                     npc};
+    m_plateStands = {.plate = &plate,
+                     .root = &root,
+                     .rootNode = root.CreationIndex(),
+                     .npc = npc,
+                     .depth = fDepth,
+                     .hidden = bHidden,
+                     .showHUD = m_bShowHUD,
+                     .hasMaster = bMaster,
+                     .nameShown = (IsDropItem() || IsNpc()) && PlateNameShown(npc),
+                     .at = stage::Placement::ChangeCount(),
+                     .plateWrites = BiologyHUDLogic::Writes(),
+                     .main = main,
+                     .ui = ui,
+                     .head = head,
+                     .uiSize = ui ? ui->OrthographicSize() : 0.0f,
+                     .showHeight = IsMainRole() ? 0.0f : PassShowHeight(state),
+                     .state = state};
 }
 
 // Reads what the rest of the pass reads, in its order where a read can act
@@ -318,12 +399,63 @@ bool CBiology::PlateStandsStill(const BiologyHUDLogic& plate, const stage::Scene
         m_plateStands.at = placedNow;
     }
     if (!IsMainRole() && PassShowHeight(state) != kept.showHeight) return false;
+    return PlateFlagsStand();
+}
+
+bool CBiology::PlateFlagsStand() {
+    const PlateStands& kept = m_plateStands;
     const bool bHidden = kept.depth < 0.0f || !m_bActive || IsDied() || m_bNeedHide;
     if (bHidden != kept.hidden) return false;
     const bool bMaster = !bHidden && IsPlayer() && GamePlayerMgr::GetInstance().Master() != nullptr;
     if (bMaster != kept.hasMaster || m_bShowHUD != kept.showHUD) return false;
     // A shown NPC's name follows its row and its hidden map's entry.
     return bHidden || bMaster || !(IsDropItem() || IsNpc()) || PlateNameShown(kept.npc) == kept.nameShown;
+}
+
+// Kept once the whole check found the plate standing, from the head point's
+// reading just before it, for the same pass's cameras.
+void CBiology::KeepPlateRest(const stage::SceneNode& node, std::int32_t state) {
+    m_plateRest.epoch = 0;
+    const PlateHeadRead& read = m_plateHeadRead;
+    if (read.model == nullptr || read.model != m_ent.get()) return;
+    const std::uint64_t epoch = PassEpoch(state);
+    if (epoch == 0 || passRest.rest.main != m_plateStands.main || passRest.rest.ui != m_plateStands.ui) return;
+    m_plateRest = {epoch,
+                   read.at,
+                   BiologyHUDLogic::Writes(),
+                   stage::CameraView::SettingsCount(),
+                   read.model,
+                   &node,
+                   node.CreationIndex(),
+                   std::bit_cast<std::uint32_t>(read.height)};
+}
+
+// Each value the head point and the whole check read, or one that moves
+// with it, in the order of today's reads where a read can act; the first
+// that differs sends the plate down the whole pass.
+CBiology::PlateRestVerdict CBiology::PlateRestsStill(const BiologyHUDLogic& plate, const stage::SceneNode& root,
+                                                     const stage::SceneNode& node, std::int32_t state) {
+    const PlateRest& kept = m_plateRest;
+    if (kept.epoch == 0 || kept.epoch != PassEpoch(state)) return PlateRestVerdict::Unknown;
+    if (kept.writes != BiologyHUDLogic::Writes() || kept.settings != stage::CameraView::SettingsCount()) {
+        return PlateRestVerdict::Unknown;
+    }
+    const PlateStands& stands = m_plateStands;
+    if (stands.plate != &plate || stands.root != &root || root.CreationIndex() != stands.rootNode) {
+        return PlateRestVerdict::Unknown;
+    }
+    if (kept.model != m_ent.get() || kept.node != &node || node.CreationIndex() != kept.nodeIndex) {
+        return PlateRestVerdict::Unknown;
+    }
+    if (std::bit_cast<std::uint32_t>(GetHeadNameHeight()) != kept.headHeight) return PlateRestVerdict::Unknown;
+    const std::uint64_t placedNow = stage::Placement::ChangeCount();
+    if (placedNow != kept.at) {
+        if (!node.GetPlacement().StandsSince(kept.at) || !root.GetPlacement().StandsSince(kept.at)) {
+            return PlateRestVerdict::Unknown;
+        }
+        m_plateRest.at = placedNow;
+    }
+    return PlateFlagsStand() ? PlateRestVerdict::Stands : PlateRestVerdict::FlagsMoved;
 }
 
 void CBiology::UpdateCompanionPlate() {

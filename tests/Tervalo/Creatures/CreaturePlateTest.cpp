@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "Stage/physics/BoxCollider.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -64,6 +65,49 @@ protected:
         all.push_back(c);
         GivePlate(c, static_cast<std::uint32_t>(100 + id));
         return c;
+    }
+    // A creature on a loaded model of the box document, with a plate.
+    std::shared_ptr<TestCreature> ModelPlated(std::uint64_t id, const stage::Vector3& at) {
+        auto c = Creature(id);
+        c->m_ent = Shared(Make(60, at));
+        const std::string name = "plate" + std::to_string(id);
+        stage::World::GetInstance().CreateNode(name);
+        c->m_NameModule = std::make_shared<BiologyHUDLogic>();
+        c->m_NameModule->InitLogic(name);
+        return c;
+    }
+    // One frame's plate pass over the creatures: how many read their head point.
+    static int PlateFrame(const std::vector<CBiology*>& creatures) {
+        int read = 0;
+        const CBiology::PlatePass pass;
+        for (CBiology* c : creatures) {
+            c->m_plateHeadRead.model = nullptr;
+            c->UpdatePlayerUIInfo();
+            if (c->m_plateHeadRead.model != nullptr) ++read;
+        }
+        return read;
+    }
+    // A whole pass, nothing kept, finds nothing more to write on the plate.
+    static bool WholeAgrees(CBiology& c) {
+        c.m_plateRest = {};
+        c.m_plateStands = {};
+        c.m_platePlaced = {};
+        c.m_plateSpot = {};
+        const stage::Placement& placement = c.m_NameModule->GetRootObj()->GetPlacement();
+        const std::uint64_t placed = placement.Changes();
+        const std::uint64_t writes = BiologyHUDLogic::Writes();
+        const bool shown = c.m_NameModule->GetRootObj()->ActiveSelf();
+        PlateFrame({&c});
+        return placement.Changes() == placed && BiologyHUDLogic::Writes() == writes &&
+               c.m_NameModule->GetRootObj()->ActiveSelf() == shown;
+    }
+    // Whether the plates come to rest within a few frames (each plate's
+    // whole check keeps it once no other plate wrote since its own pass).
+    static bool Settles(const std::vector<CBiology*>& creatures) {
+        for (int frame = 0; frame < 4; ++frame) {
+            if (PlateFrame(creatures) == 0) return true;
+        }
+        return false;
     }
     static stage::Vector3 Local(const std::shared_ptr<CBiology>& c) {
         return c->m_NameModule->GetRootObj()->GetPlacement().LocalPosition();
@@ -283,6 +327,105 @@ TEST_F(PlateTest, AStandingPlateSkipsItsPassUntilAnInputMoves) {
         EXPECT_EQ(Shown(c), ch.shown) << ch.what;
     }
     EXPECT_EQ(c->m_plateStands.plate, nullptr) << "a fight plate is always worked out";
+}
+
+// A plate on a model that stands, under cameras and a state that stand,
+// rests on one check a pass: it reads no head point. Each change of what the
+// plate was placed from brings its work back in that frame's pass, and the
+// plate then holds what a whole pass makes of it.
+TEST_F(PlateTest, AStandingModelsPlateRestsOnOneCheckUntilWhatPlacedItMoves) {
+    DynModel(60, R"([{"type": "phys.box", "settings": {"size": [1, 2, 1], "center": [0, 1, 0]}}])");
+    stage::CameraView* main = Camera("GameMainCamera", false);
+    stage::CameraView* ui = Camera("GameMainUICamera", true, 2.0f);
+    SetState(GameMain::eProbe);
+    auto c = ModelPlated(70, {0.0f, 0.0f, 10.0f});
+    stage::World& world = stage::World::GetInstance();
+    stage::SceneNode* holder = world.CreateNode("holder");
+    c->m_ent->GetObject()->SetParent(holder);
+    stage::SceneNode* root = c->m_NameModule->GetRootObj();
+    stage::SceneNode* elsewhere = world.CreateNode("elsewhere");
+    const auto frame = [&] { return PlateFrame({c.get()}) == 1; };
+    const auto wholeAgrees = [&] { return WholeAgrees(*c); };
+    const auto box = [&] { return c->m_ent->GetObject()->GetComponent<stage::BoxCollider>(); };
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool moves;  // the plate's place changes
+        bool shown;
+    };
+    const std::vector<Change> changes = {
+        {"the model moved", [&] { c->m_ent->SetPos({1.0f, 0.0f, 10.0f}); }, true, true},
+        {"its parent moved", [&] { holder->GetPlacement().SetLocalPosition({0.0f, 1.0f, 0.0f}); }, true, true},
+        {"a node elsewhere moved", [&] { elsewhere->GetPlacement().Translate({1.0f, 0.0f, 0.0f}); }, false, true},
+        {"the main camera moved", [&] { main->Node()->GetPlacement().SetLocalPosition({0.5f, 0.0f, 0.0f}); }, true,
+         true},
+        // (The UI's world grows with the size, the plate's place is divided by it.)
+        {"the UI camera's size", [&] { ui->SetOrthographicSize(4.0f); }, false, true},
+        {"the bound grew", [&] { box()->SetSize({1.0f, 4.0f, 1.0f}); }, true, true},
+        {"another model", [&] { c->m_ent = Shared(Make(60, {-1.0f, 0.0f, 10.0f})); }, true, true},
+        // (Put back where it was.)
+        {"the root written elsewhere", [&] { root->GetPlacement().SetLocalPosition({0.0f, 0.0f, 0.0f}); }, false,
+         true},
+        {"the state", [&] { SetState(GameMain::ePetProbe); }, false, true},
+        {"the plate hidden by another", [&] { c->m_NameModule->SetNameVisible(false); }, false, true},
+        {"the creature hidden", [&] { c->m_bNeedHide = true; }, false, false},
+        {"the creature shown again", [&] { c->m_bNeedHide = false; }, false, true},
+        {"the creature dead", [&] { c->dead = true; }, false, false},
+        {"the creature alive", [&] { c->dead = false; }, false, true},
+        {"the creature inactive", [&] { c->m_bActive = false; }, false, false},
+        {"the creature active", [&] { c->m_bActive = true; }, false, true},
+    };
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame()) << "the whole check finds the plate standing and keeps it";
+    EXPECT_FALSE(frame()) << "then it rests";
+    EXPECT_FALSE(frame());
+    for (const Change& ch : changes) {
+        const stage::Vector3 before = Local(c);
+        ch.change();
+        frame();
+        EXPECT_EQ(Local(c) != before, ch.moves) << ch.what;
+        EXPECT_EQ(Shown(c), ch.shown) << ch.what;
+        EXPECT_TRUE(wholeAgrees()) << ch.what;
+        frame();
+        EXPECT_FALSE(frame()) << ch.what << ": then it rests again";
+        EXPECT_TRUE(wholeAgrees()) << ch.what << ": and rested right";
+    }
+    // Outside a pass every frame reads the head point.
+    c->UpdatePlayerUIInfo();
+    c->m_plateHeadRead.model = nullptr;
+    c->UpdatePlayerUIInfo();
+    EXPECT_NE(c->m_plateHeadRead.model, nullptr);
+}
+
+// The plates of one pass share the cameras' number: a camera moved and
+// forgotten within the pass brings back the plates after it, and a creature
+// moved by the one before it is seen in its own turn.
+TEST_F(PlateTest, APassOfRestingPlatesSeesWhatChangesWithinIt) {
+    DynModel(60, R"([{"type": "phys.box", "settings": {"size": [1, 2, 1], "center": [0, 1, 0]}}])");
+    stage::CameraView* main = Camera("GameMainCamera", false);
+    Camera("GameMainUICamera", true, 2.0f);
+    SetState(GameMain::eProbe);
+    auto a = ModelPlated(71, {0.0f, 0.0f, 10.0f});
+    auto b = ModelPlated(72, {2.0f, 0.0f, 10.0f});
+    ASSERT_TRUE(Settles({a.get(), b.get()}));
+    {
+        const CBiology::PlatePass pass;
+        a->UpdatePlayerUIInfo();
+        main->Node()->GetPlacement().SetLocalPosition({0.5f, 0.0f, 0.0f});
+        CBiology::PlatePass::Forget();
+        const stage::Vector3 was = Local(b);
+        b->UpdatePlayerUIInfo();
+        EXPECT_NE(Local(b), was) << "the cameras read again";
+        EXPECT_TRUE(WholeAgrees(*b));
+        ASSERT_EQ(PlateFrame({b.get()}), 1);
+        b->m_ent->SetPos({3.0f, 0.0f, 10.0f});
+        const stage::Vector3 before = Local(b);
+        b->UpdatePlayerUIInfo();
+        EXPECT_NE(Local(b), before) << "moved within the pass";
+        EXPECT_TRUE(WholeAgrees(*b));
+    }
+    EXPECT_TRUE(Settles({a.get(), b.get()}));
+    EXPECT_TRUE(WholeAgrees(*a)) << "a's plate follows the camera after the pass";
 }
 
 // An NPC's plate stands as a monster's does, and its name follows the NPC

@@ -318,7 +318,8 @@ void CBiology::Rotate(float fDeltaTime, const stage::Rotation& from) {
 }
 
 void CBiology::ProcessRotate(float fTime, float fDeltaTime) {
-    FaceToTargetDir(fTime, fDeltaTime);
+    // Only a turn that waits to end has work there.
+    if (m_eAttackStage == eAttackStage_WaitRotateEnd) FaceToTargetDir(fTime, fDeltaTime);
     if (!m_ent) return;
     GameObjectHelper* helper = m_ent->GetObjectHelper();
     if (!helper) return;

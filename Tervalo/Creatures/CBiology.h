@@ -217,6 +217,7 @@ public:
     /*  95 */ virtual bool Arn_NowTheBattle() { return bInArena && m_emArnStatus == emArnST_Fight; }
     /*  96 */ virtual bool Arn_NowInMap() { return bInArena; }
     /*  97 */ virtual void Update(float fTime, float fDeltaTime);
+    // Lets go of a dead or killed target; the frame calls it only while there is one.
     /*  98 */ virtual void RefreshSight();
     /*  99 */ virtual void UpdatePlayerUIInfo();
     /* 100 */ virtual void SendMove() {}
@@ -414,6 +415,9 @@ public:
     void Rotate(float fDeltaTime, const stage::Rotation& from);
     void FaceToTargetDir(float fTime, float fDeltaTime);
     void ProcessRotate(float fTime, float fDeltaTime);
+    // The animation-point callbacks the helper lacks, out of line: a frame
+    // that finds them in sets up nothing of this.
+    [[gnu::noinline]] void InstallAnimPointCallbacks(GameObjectHelper& helper);
     stage::PathFollower* GetNav() const;
     bool FindCloseMastCoordinate(float& x, float& y);
     void CheckValidRadius(float x, float z);

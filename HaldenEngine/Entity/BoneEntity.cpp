@@ -30,6 +30,9 @@ BoneEntity::BoneEntity(std::uint32_t Handle, EntityInitNotify notify, eEntityTyp
                        std::shared_ptr<EntityBaseInfo> entityInfo)
     : DynamicEntity(Handle, std::move(notify), eType, std::move(entityInfo)) {}
 
+// Its waiting parts go with it from the count of every model's.
+BoneEntity::~BoneEntity() { s_queuedComponents -= m_dynanmicAttachesQuest.size(); }
+
 const char* BoneEntity::Bone2BoneName(eBone eBonePart) {
     static constexpr std::array<const char*, 9> names = {
         nullptr,           "B_md_node",     "R_hand_node",    "L_hand_node", "Bip001 R UpperArm",
@@ -163,6 +166,7 @@ void BoneEntity::StaticAttached(Compenont& component) {
     if (boneName == nullptr) {
         DebugCustom::LogWarning(kNoBone);
         m_dynanmicAttachesQuest.push_back(component.m_eComponent);
+        ++s_queuedComponents;
         return;
     }
     m_dynanmicAttachesCompleted.push_back(component.m_eComponent);
@@ -232,6 +236,7 @@ int BoneEntity::UpdateComponent() {
     const eComponent slot = m_dynanmicAttachesQuest.front();
     if (!AttachComponentToBone(slot, EB_none)) return 0;
     m_dynanmicAttachesQuest.pop_front();
+    --s_queuedComponents;
     m_dynanmicAttachesCompleted.push_back(slot);
     return static_cast<int>(slot);
 }

@@ -25,6 +25,7 @@ public:
 
     BoneEntity(std::uint32_t Handle, EntityInitNotify notify, eEntityType eType,
                std::shared_ptr<EntityBaseInfo> entityInfo);
+    ~BoneEntity() override;
 
     // Null for the parts and slots without one.
     static const char* Bone2BoneName(eBone eBonePart);

@@ -77,6 +77,10 @@ public:
     virtual bool AttachComponentToBone(eComponent eComponentPart, stage::SceneNode* aimBone);
     virtual void SyncCallbackAction(const ActionPtr& action);
     virtual int UpdateComponent();
+    // Whether any model has a part waiting in its attach queue (a bone
+    // model's): while none has, UpdateComponent does nothing on any model,
+    // so a frame need not call it.
+    static bool AnyComponentQueued() { return s_queuedComponents != 0; }
     virtual void SetPhotoScale(float fScale) { m_fPhotoScale = fScale; }
     virtual float GetPhotoScale() { return m_fPhotoScale; }
     virtual void SetPhotoEffectScale(float fScale);
@@ -131,6 +135,10 @@ public:
     stage::PhysicsBody* Simulation(bool b);
 
 protected:
+    // The parts waiting in every model's attach queue; moved only beside the
+    // queue's own changes.
+    static inline std::size_t s_queuedComponents = 0;
+
     stage::ClipPlayer* LegacyAnimation() const;
     bool SceneIsLoaded() const;
     // The object, when the record may reach it now; else null, and the part

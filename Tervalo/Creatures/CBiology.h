@@ -217,6 +217,7 @@ public:
     /*  95 */ virtual bool Arn_NowTheBattle() { return bInArena && m_emArnStatus == emArnST_Fight; }
     /*  96 */ virtual bool Arn_NowInMap() { return bInArena; }
     /*  97 */ virtual void Update(float fTime, float fDeltaTime);
+    // Lets go of a dead or killed target; the frame calls it only while there is one.
     /*  98 */ virtual void RefreshSight();
     /*  99 */ virtual void UpdatePlayerUIInfo();
     /* 100 */ virtual void SendMove() {}
@@ -414,6 +415,9 @@ public:
     void Rotate(float fDeltaTime, const stage::Rotation& from);
     void FaceToTargetDir(float fTime, float fDeltaTime);
     void ProcessRotate(float fTime, float fDeltaTime);
+    // The animation-point callbacks the helper lacks, out of line: a frame
+    // that finds them in sets up nothing of this.
+    [[gnu::noinline]] void InstallAnimPointCallbacks(GameObjectHelper& helper);
     stage::PathFollower* GetNav() const;
     bool FindCloseMastCoordinate(float& x, float& y);
     void CheckValidRadius(float x, float z);
@@ -585,8 +589,6 @@ public:
     std::shared_ptr<DynamicEntity> m_rideEnt;
     std::shared_ptr<DynamicEntity> m_revEnt;
     std::shared_ptr<DynamicEntity> m_godEnt;
-    std::shared_ptr<DynamicEntity> m_copyEnt;
-    std::shared_ptr<DynamicEntity> m_tempEnt;
     std::shared_ptr<DynamicEntity> m_showTargetEnt;
     std::shared_ptr<DynamicEntity> m_taskEnt;
     std::shared_ptr<DynamicEntity> m_footshadowEnt;
@@ -711,11 +713,7 @@ public:
     stage::ComponentRef<stage::ScriptMachine> m_StateFSM;
     stage::ComponentRef<stage::ScriptMachine> m_AnimatorFSM;
     stage::ComponentRef<stage::AnimatorSync> m_pAnimatorFSMSync;
-    stage::ComponentRef<BiologyObjectHelper> m_pBiologyObjectStateHelper;
-    bool m_bAddedStateFsmComponent = false;
-    std::shared_ptr<ObjectState> m_curState;
     std::array<std::array<std::shared_ptr<ObjectState>, kSparesPerKind>, StateID_Max> m_spareStates;
-    bool m_bProcessState = true;
     std::int64_t m_frameCount = -1;
     std::set<StateID> m_commands;
     std::int32_t m_iPushCommandsCountInSameFrame = 0;
@@ -739,12 +737,10 @@ public:
     float m_fRotAngleSpeed = 0.0f;
     bool m_bNeedMove = false;
     stage::Vector3 m_vPushDir{0.0f, 0.0f, 0.0f};
-    Ptr m_Target;
     std::vector<Ptr> m_Targets;
     // One entry per target, in the same order; may be missing.
     std::shared_ptr<FormularDataList> m_Targets_FormularData = std::make_shared<FormularDataList>();
     SkillCastInfo m_SkillCastInfo;
-    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
     // ---- the frame's own steps ----
     // The animation helper found with all four animation-point callbacks in
     // (ProcessRotate), and the count of components attached anywhere then:
@@ -752,6 +748,25 @@ public:
     // made again at the same address is attached, which moves the count.
     const GameObjectHelper* m_animPointsHelper = nullptr;
     std::uint64_t m_animPointsAttaches = 0;
+    // What every frame of a creature (Update) reads to find that a step has
+    // nothing to do, side by side so that a standing creature's frame loads
+    // few lines: the current state, the state helper, the stand-by and photo
+    // models, the target, the turn, the status clock, the scale curve and
+    // the leaving flags.
+    std::shared_ptr<ObjectState> m_curState;
+    stage::ComponentRef<BiologyObjectHelper> m_pBiologyObjectStateHelper;
+    std::shared_ptr<DynamicEntity> m_tempEnt;
+    std::shared_ptr<DynamicEntity> m_copyEnt;
+    Ptr m_Target;
+    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
+    float m_fStatusUpdateTime = 0.0f;
+    float bHasLockBuffTime = 0.0f;
+    float m_fCurveScaleStartTime = 0.0f;
+    float m_fCurveScaleEndTime = 0.0f;
+    bool m_bProcessState = true;
+    bool m_bAddedStateFsmComponent = false;
+    bool m_isDisAppear = false;
+    bool m_bCache = false;
     // ---- end of the frame's own steps ----
     bool bInArena = false;
     emArenaStatus m_emArnStatus = emArnST_Max;
@@ -763,8 +778,6 @@ public:
     std::set<std::uint32_t> m_setCopyBindEffect;
     std::map<std::uint32_t, std::uint32_t> m_dicAurasEffectID;
     std::map<std::uint32_t, std::shared_ptr<CCreatureBuffInfo>> m_dicBuff;
-    float m_fStatusUpdateTime = 0.0f;
-    float bHasLockBuffTime = 0.0f;
     bool bNeedRM1 = false;
     bool bNeedRM2 = false;
     bool bNeedRM3 = false;
@@ -775,16 +788,12 @@ public:
     ActionPtr m_pRepeat_Anim;
     std::int32_t m_nRepeat_PlayCnt = 0;
     std::int32_t m_nRepeat_EffectID = -1;
-    float m_fCurveScaleStartTime = 0.0f;
-    float m_fCurveScaleEndTime = 0.0f;
     stage::ComponentRef<stage::PhysicsBody> m_pEntRigidbody;
     float fInteractiveHeight = 1.0f;
     float fInteractiveRadius = 1.0f;
-    bool m_isDisAppear = false;
     float m_disAppearPassTime = 0.0f;
     float fDisAppearTime = 0.5f;
     float m_fDisSlowMotionTime = 0.0f;
-    bool m_bCache = false;
     float m_fCachePassTime = 0.0f;
     bool beKilled = false;
     bool m_bActive = true;

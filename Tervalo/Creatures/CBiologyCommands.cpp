@@ -318,40 +318,45 @@ void CBiology::Rotate(float fDeltaTime, const stage::Rotation& from) {
 }
 
 void CBiology::ProcessRotate(float fTime, float fDeltaTime) {
-    FaceToTargetDir(fTime, fDeltaTime);
+    // Only a turn that waits to end has work there.
+    if (m_eAttackStage == eAttackStage_WaitRotateEnd) FaceToTargetDir(fTime, fDeltaTime);
     if (!m_ent) return;
     GameObjectHelper* helper = m_ent->GetObjectHelper();
     if (!helper) return;
     // Found complete before and nothing attached since: the helper's own
     // lines are not read again.
     if (helper == m_animPointsHelper && m_animPointsAttaches == stage::ComponentAttaches::Count()) return;
+    InstallAnimPointCallbacks(*helper);
+}
+
+void CBiology::InstallAnimPointCallbacks(GameObjectHelper& helper) {
     // The animation-point feedbacks come with the creature's looks; the
     // callbacks are installed once so the helper knows the creature. Once
     // all are in, a frame takes no weak share of the creature to find that.
-    if (helper->HasCallBackOnFreezePoint() && helper->HasCallBackOnSearchAnimPoint() &&
-        helper->HasCallBackOnGeneralAnimPoint() && helper->HasCallBackOnShakeCameraAnimPoint()) {
-        m_animPointsHelper = helper;
+    if (helper.HasCallBackOnFreezePoint() && helper.HasCallBackOnSearchAnimPoint() &&
+        helper.HasCallBackOnGeneralAnimPoint() && helper.HasCallBackOnShakeCameraAnimPoint()) {
+        m_animPointsHelper = &helper;
         m_animPointsAttaches = stage::ComponentAttaches::Count();
         return;
     }
     const std::weak_ptr<CBiology> self = weak_from_this();
-    if (!helper->HasCallBackOnFreezePoint()) {
-        helper->SetCallBackOnFreezePoint([self](float t, float d, const std::string& n) {
+    if (!helper.HasCallBackOnFreezePoint()) {
+        helper.SetCallBackOnFreezePoint([self](float t, float d, const std::string& n) {
             if (auto c = self.lock()) c->ProcessFreezeAnimFeedback(t, d, n);
         });
     }
-    if (!helper->HasCallBackOnSearchAnimPoint()) {
-        helper->SetCallBackOnSearchAnimPoint([self](float t, float d, const std::string& n) {
+    if (!helper.HasCallBackOnSearchAnimPoint()) {
+        helper.SetCallBackOnSearchAnimPoint([self](float t, float d, const std::string& n) {
             if (auto c = self.lock()) c->ProcessSearchAnimFeedback(t, d, n);
         });
     }
-    if (!helper->HasCallBackOnGeneralAnimPoint()) {
-        helper->SetCallBackOnGeneralAnimPoint([self](float t, float d, const std::string& n) {
+    if (!helper.HasCallBackOnGeneralAnimPoint()) {
+        helper.SetCallBackOnGeneralAnimPoint([self](float t, float d, const std::string& n) {
             if (auto c = self.lock()) c->ProcessOnGeneralAnimFeedback(t, d, n);
         });
     }
-    if (!helper->HasCallBackOnShakeCameraAnimPoint()) {
-        helper->SetCallBackOnShakeCameraAnimPoint([self](float t, float d, const std::string& n) {
+    if (!helper.HasCallBackOnShakeCameraAnimPoint()) {
+        helper.SetCallBackOnShakeCameraAnimPoint([self](float t, float d, const std::string& n) {
             if (auto c = self.lock()) c->ProcessOnShakeCameraFeedback(t, d, n);
         });
     }

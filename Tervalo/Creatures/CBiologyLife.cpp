@@ -189,12 +189,17 @@ void CBiology::Update(float fTime, float fDeltaTime) {
         ObjectState::ProcessState(*this, m_curState, fTime, fDeltaTime);
         UpdateStateTime(fTime, fDeltaTime);
     }
-    if (m_ent) m_ent->UpdateComponent();
-    if (m_copyEnt) m_copyEnt->UpdateComponent();
-    RefreshSight();
+    // A part waiting in a model's attach queue is the component step's only
+    // work; with none queued anywhere the step would return at once.
+    if (DynamicEntity::AnyComponentQueued()) {
+        if (m_ent) m_ent->UpdateComponent();
+        if (m_copyEnt) m_copyEnt->UpdateComponent();
+    }
+    // The sight and the scale curve test these first themselves.
+    if (m_Target) RefreshSight();
     OnSeeDamage(fTime, true, false);
     CheckAnim();
-    CheckUpdateScaleAnimationCurve(fTime);
+    if (m_fCurveScaleStartTime > 0.0f) CheckUpdateScaleAnimationCurve(fTime);
 }
 
 // The frame's rare steps, out of line: a living creature's frame keeps its

@@ -123,7 +123,8 @@ void CBiology::_UpdateBuff(float fTime, float fDeltaTime) {
     if (!IsPet() && !IsBaseMonster() && !IsPlayer()) return;
     // Stored only when set: the idle frame leaves the creature's line clean.
     if (bHasLockBuffTime != 0.0f) bHasLockBuffTime = 0.0f;
-    UpdateStatusTime(fTime, fDeltaTime);
+    // With no status on any fighter the status clock has nothing to advance.
+    if (CCharaFightStatus::AnyStatusLies()) UpdateStatusTime(fTime, fDeltaTime);
     if (fTime - m_fStatusUpdateTime >= GlobleConfig::Delay_Check_Status_Time()) {
         m_fStatusUpdateTime = fTime;
         CheckCharaBodyStatusClear(fTime, fDeltaTime);

@@ -181,6 +181,15 @@ void ObjectState::ProcessState(const std::shared_ptr<CBiology>& creature, Ptr& s
 }
 
 void ObjectState::ProcessState(CBiology& creature, Ptr& slot, float fTime, float fDeltaTime) {
+    // A resting state's pass would only ask the base's empty interrupt and
+    // walk events none of which is due (a creature with a behaviour machine
+    // hands its state over every pass instead). The pass itself is out of
+    // line, so a rest sets up none of its frame.
+    if (slot && slot->RestsAt(fTime) && !creature.HasAddedStateFsmComponent()) return;
+    Step(creature, slot, fTime, fDeltaTime);
+}
+
+void ObjectState::Step(CBiology& creature, Ptr& slot, float fTime, float fDeltaTime) {
     if (!slot) {
         slot = CreateState(creature.shared_from_this(), StateID_Idle);
         if (slot) slot->StartState(fTime, StateID_Null);

@@ -134,6 +134,30 @@ public:
     std::int64_t m_iStateSetFrameCount = 0;
     bool m_bProcessedWhenPushCommand = false;
     bool m_bProcessedOnceCommand = false;
+
+protected:
+    // The kind's own number when its step is only its time events (it keeps
+    // the base's CheckState and CheckInterrupt), set by its constructor;
+    // StateID_Max, which no aim takes, for every other kind.
+    StateID m_restingKind = StateID_Max;
+
+public:
+    // True when this frame's pass would change nothing: a kind whose step is
+    // only its time events, no command to take, the aim is the state itself,
+    // both marks stored and no event due by fTime (every event up to it
+    // fired). It reads all the pass reads, so a pushed command, a new aim or
+    // an event coming due ends the rest on the frame the pass acts.
+    bool RestsAt(float fTime) const {
+        if (m_aimStateID != m_restingKind || m_command || !m_bProcessedWhenPushCommand || !m_bProcessedOnceCommand) {
+            return false;
+        }
+        for (const TimeEvent& ev : m_lstTimeEventHelper) {
+            if (ev.fBeginTime > fTime) return true;
+            if (!ev.bFired) return false;
+        }
+        return true;
+    }
+
     mutable std::shared_ptr<CBiology> m_obj;
     Ptr m_command;
 
@@ -146,6 +170,8 @@ protected:
     void RenewBase(const std::shared_ptr<CBiology>& creature);
 
 private:
+    // The pass of a state that does not rest.
+    [[gnu::noinline]] static void Step(CBiology& creature, Ptr& slot, float fTime, float fDeltaTime);
     void SortEvents();
     // The state `id` for `creature`: its spare renewed, or a new one.
     static Ptr MakeState(const std::shared_ptr<CBiology>& creature, StateID id, const StateFunctor& factory);

@@ -4,7 +4,10 @@
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Utilites/Config/GlobleConfig.h"
 
-BornState::BornState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) { m_aimStateID = StateID_Born; }
+BornState::BornState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
+    m_aimStateID = StateID_Born;
+    m_restingKind = StateID_Born;
+}
 
 ObjectState::Ptr BornState::StateFunc(const std::shared_ptr<CBiology>& creature) {
     return std::make_shared<BornState>(creature);

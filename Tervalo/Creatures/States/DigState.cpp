@@ -6,6 +6,7 @@
 
 DigState::DigState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Dig;
+    m_restingKind = StateID_Dig;
     Anim = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
                                                   .Full(GlobleConfig::s_strDig)
                                                   .Mode(stage::ClipState::kClampForever)

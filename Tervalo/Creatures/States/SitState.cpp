@@ -6,6 +6,7 @@
 
 SitState::SitState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Sit;
+    m_restingKind = StateID_Sit;
     toDown = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
                                                     .Full(GlobleConfig::s_strSit)
                                                     .Mode(stage::ClipState::kClampForever)

@@ -50,6 +50,7 @@ ActionSpec StrikeState::ReactionSpec() {
 
 StrikeState::StrikeState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Strike;
+    m_restingKind = StateID_Strike;
     stand = MakeAction(m_obj, StandSpec());
     holdstand = MakeAction(m_obj, HoldStandSpec());
     hold2strike = MakeAction(m_obj, ReactionSpec());

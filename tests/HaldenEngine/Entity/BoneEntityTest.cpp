@@ -71,14 +71,30 @@ TEST_F(BoneEntityTest, APartWithoutAFixedBoneWaitsForUpdateComponent) {
     stage::LogCapture log;
     e->ChangeComponent(eComponent_Attatch_Effect, Part(51), -1, "");
     EXPECT_EQ(e->UpdateComponent(), 0) << "nothing queued before it arrives";
+    EXPECT_FALSE(DynamicEntity::AnyComponentQueued());
     Deliver();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "AttachSkinned cann't find bone "));
     EXPECT_EQ(e->GetAttachQueue().size(), 1u);
+    EXPECT_TRUE(DynamicEntity::AnyComponentQueued()) << "a creature's frame calls the step again";
     EXPECT_EQ(e->UpdateComponent(), eComponent_Attatch_Effect);
     EXPECT_TRUE(e->GetAttachQueue().empty());
+    EXPECT_FALSE(DynamicEntity::AnyComponentQueued());
     EXPECT_EQ(e->GetComponentBone(eComponent_Attatch_Effect), EB_back);
     EXPECT_EQ(e->FindComponent(eComponent_Attatch_Effect)->GetAttachGameObject()->Parent(), e->GetBind("B_md_node"));
     EXPECT_EQ(e->GetAttachedList().back(), eComponent_Attatch_Effect);
+}
+
+TEST_F(BoneEntityTest, AModelGoneWithAPartStillQueuedLeavesNoneCounted) {
+    stage::LogCapture log;
+    {
+        auto info = Record(41, false);
+        auto e = std::make_shared<BoneEntity>(7, nullptr, eBoneEntity, info);
+        Compenont part(eComponent_Attatch_Effect, nullptr, -1, "");
+        e->StaticAttached(part);
+        ASSERT_EQ(e->GetAttachQueue().size(), 1u);
+        EXPECT_TRUE(DynamicEntity::AnyComponentQueued());
+    }
+    EXPECT_FALSE(DynamicEntity::AnyComponentQueued());
 }
 
 TEST_F(BoneEntityTest, SubObjectNamesReplaceOnFixedBonesAndStayOnAimedOnes) {

@@ -242,5 +242,33 @@ TEST_F(ControlStatesTest, ManualStaysUntilACommandReplacesIt) {
     EXPECT_EQ(Current(c), StateID_Dig);
 }
 
+TEST_F(ControlStatesTest, AStateWhoseStepIsItsEventsRestsUntilItsPassWouldAct) {
+    // Born: its exit event is due a second after the command; between, the
+    // pass would change nothing.
+    auto c = Spawn();
+    Enter(c, StateID_Born, 2.0f);
+    ObjectState& born = *c->CurState();
+    EXPECT_TRUE(born.RestsAt(2.5f));
+    EXPECT_TRUE(born.RestsAt(2.99f));
+    EXPECT_FALSE(born.RestsAt(3.0f)) << "the exit is due exactly then";
+    // A new aim ends the rest and is followed in the same pass.
+    auto m = Spawn(12);
+    Enter(m, StateID_Manual);
+    ASSERT_TRUE(m->CurState()->RestsAt(1.0f));
+    m->CurState()->m_aimStateID = StateID_Stand;
+    EXPECT_FALSE(m->CurState()->RestsAt(1.0f));
+    Pass(m, 1.0f);
+    EXPECT_EQ(Current(m), StateID_Stand);
+    EXPECT_FALSE(m->CurState()->RestsAt(1.1f)) << "a stand works out its idle time every pass";
+    // A pushed command ends it too.
+    auto d = Spawn(13);
+    Enter(d, StateID_Manual);
+    NextFrame();
+    d->PushCommand(StateID_Sit);
+    EXPECT_FALSE(d->CurState()->RestsAt(1.0f));
+    Pass(d, 1.0f);
+    EXPECT_EQ(Current(d), StateID_Sit);
+}
+
 }  // namespace
 }  // namespace crttest

@@ -54,6 +54,10 @@ TEST_F(BodyTest, TheScaleCurveScalesOnlyInsideItsWindow) {
     c->m_fCurveScaleStartTime = 0.0f;
     c->CheckUpdateScaleAnimationCurve(2.2f);
     EXPECT_FLOAT_EQ(c->GetScale().x, 1.5f) << "the window has not started";
+    // The creature's frame scales on the frame a window opens.
+    c->m_fCurveScaleStartTime = 2.0f;
+    c->Update(2.25f, 0.25f);
+    EXPECT_FLOAT_EQ(c->GetScale().x, 1.25f);
 }
 
 }  // namespace

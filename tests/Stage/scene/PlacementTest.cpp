@@ -160,7 +160,14 @@ TEST(Matrix4, TrsMatchesComposedPlacement) {
 // another parent in between; also under a chain deeper than the one kept.
 TEST(Placement, AWorldPositionFollowsEveryChangeAboveItsParent) {
     scenetest::Rig rig;
-    const auto [top, mid, parent, node, other] = MakeChain(rig);
+    // Named one by one: a lambda may not capture a structured binding on
+    // every compiler the project builds with.
+    const Chain chain = MakeChain(rig);
+    auto* const top = chain.top;
+    auto* const mid = chain.mid;
+    auto* const parent = chain.parent;
+    auto* const node = chain.node;
+    auto* const other = chain.other;
     auto* elsewhere = rig.world.CreateNode("elsewhere", other);
     top->GetPlacement().SetLocalPosition({3, 1, -2});
     mid->GetPlacement().SetLocalEulerAngles({10, 25, 0});
@@ -257,7 +264,14 @@ TEST(Placement, AKeptWorldPositionSeesAChainChangeAfterChangesElsewhere) {
 // again where one was destroyed.
 TEST(Placement, StandsSinceFollowsItsOwnChainOnly) {
     scenetest::Rig rig;
-    const auto [top, mid, parent, node, other] = MakeChain(rig);
+    // Named one by one: a lambda may not capture a structured binding on
+    // every compiler the project builds with.
+    const Chain chain = MakeChain(rig);
+    auto* const top = chain.top;
+    auto* const mid = chain.mid;
+    auto* const parent = chain.parent;
+    auto* const node = chain.node;
+    auto* const other = chain.other;
     auto* sibling = rig.world.CreateNode("sibling", parent);
     auto* below = rig.world.CreateNode("below", node);
     const auto& place = [](stage::SceneNode* n) -> stage::Placement& { return n->GetPlacement(); };

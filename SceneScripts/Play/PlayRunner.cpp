@@ -19,6 +19,7 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 
 namespace {
@@ -548,6 +549,13 @@ std::string PlayRunner::Numbers(const std::vector<int>& numbers) {
     return out;
 }
 
+std::vector<int> PlayRunner::QueuedRequests() {
+    std::vector<int> numbers;
+    for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
+        if (msg) numbers.push_back(msg->m_sMsgHead.m_stMsgType);
+    return numbers;
+}
+
 PlayRunner::Result PlayRunner::RunWait(const PlayStep& step, double now) {
     bool done = false;
     switch (step.kind) {
@@ -708,10 +716,23 @@ PlayRunner::Result PlayRunner::RunExpect(const PlayStep& step) {
             if (host_.InState(step.target)) return Result::Done;
             found = "the state is " + host_.StateName();
             break;
-        case Kind::ExpectSent:
-            if (std::find(sent_.begin(), sent_.end(), step.number) != sent_.end()) return Result::Done;
+        case Kind::ExpectSent: {
+            if (std::find(sent_.begin(), sent_.end(), step.number) != sent_.end()) {
+                if (stepFrames_ > 0)
+                    DebugCustom::Log(fmt::format("play: {} sent once the queue had sent what it held ({} frames)",
+                                                 step.line, stepFrames_));
+                return Result::Done;
+            }
             found = "sent since the mark: " + Numbers(sent_);
+            // The queue sends one request a frame: a request of the press
+            // before may wait behind one the game queued itself (the ping).
+            const std::vector<int> waiting = QueuedRequests();
+            if (!waiting.empty()) {
+                found_ = found + "; still queued: " + Numbers(waiting);
+                return Result::Wait;
+            }
             break;
+        }
         default: return Result::Done;
     }
     Fail(step, found);

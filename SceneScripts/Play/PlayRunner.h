@@ -120,6 +120,8 @@ private:
     // The names of the nodes, comma-separated, the first kListedChildren.
     static std::string Names(const std::vector<std::shared_ptr<stage::SceneNode>>& nodes);
     static std::string Numbers(const std::vector<int>& numbers);
+    // The numbers waiting in the game's outgoing queue, oldest first.
+    static std::vector<int> QueuedRequests();
     void TakeLog();
     void Begin(const PlayStep& step, double now);
     void Fail(const PlayStep& step, const std::string& what);

@@ -46,7 +46,11 @@
 //   expect text PATH TEXT      the label's shown text, markup stripped
 //   expect log TEXT
 //   expect state NAME
-//   expect sent N              a request of number N was sent
+//   expect sent N              a request of number N was sent; while the
+//                              game's outgoing queue still holds requests
+//                              (it sends one a frame, and a ping that fell
+//                              due as the press was made goes first) it
+//                              waits for them, at most its time-out
 //   mark                       the log, replies and requests that wait and
 //                              expect look at start again from here
 //   save                       the game's own save, now
@@ -64,7 +68,8 @@
 // A step that acts waits until it can (its node active and hit-testable, the
 // main role in the world), and a wait until its condition holds, each at
 // most its time-out: 10 s of game time unless the run sets another, or the
-// step ends with "timeout=S". An expect checks at once. The log, the
+// step ends with "timeout=S". An expect checks at once (expect sent
+// only once the queue has sent what it held). The log, the
 // replies and the requests are those since the last mark (or the start of
 // the run). A path is a node path from a root ("UIRoot/Login/Button_Enter"),
 // or from a screen's root ("Login/Button_Enter"). Where siblings share a

@@ -17,6 +17,8 @@
 #include "Stage/ui/TextLabel.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/MsgBase.h"
+#include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/net/TestPeer.h"
 #include "tests/Stage/ui/UiTestSupport.h"
@@ -149,6 +151,7 @@ public:
     }
     ~PlayRig() {
         runner.reset();
+        MsgMgrInstance::ResetInstance();
         NetworkUtility::ResetToDefaults();
         CNetworkDLL::ResetToDefaults();
     }
@@ -411,6 +414,38 @@ TEST(PlayRunner, RepliesAndRequestsAreThoseOfTheNetworkLayerSinceTheMark) {
     EXPECT_EQ(rig.runner->Failure(), "s1.play line 4: expect sent 3: sent since the mark: none");
     rig.runner->Detach();
     EXPECT_FALSE(NetworkUtility::FrameWatch);
+}
+
+// The game's queue sends one request a frame, so a press's request may wait
+// behind a ping that fell due in the same frame: expect sent waits for what
+// the queue holds, and fails naming it when it never leaves.
+TEST(PlayRunner, ExpectSentWaitsForTheRequestsStillQueued) {
+    PlayRig rig;
+    auto transport = std::make_shared<stage::LoopbackTransport>();
+    CNetworkDLL::SetTransport(transport);
+    transport->Connect("127.0.0.1", 7000, "", 0, 0);
+    // Bare messages: their header is their whole (binary) frame.
+    NetworkUtility::SetIsJsonMsgCallBack([](int) { return false; });
+    MsgMgrInstance& queues = MsgMgrInstance::GetInstance();
+    const auto queue = [&queues](int number) {
+        auto msg = std::make_shared<MsgBase>();
+        msg->m_sMsgHead.m_stMsgType = static_cast<std::int16_t>(number);
+        queues.InsertMsg(msg, false, 0);
+    };
+    queue(4);
+    queue(3);
+    rig.Start("expect sent 3\nexpect sent 7 timeout=0.3\n");
+    rig.Step(3);
+    EXPECT_FALSE(rig.runner->Ended());
+    queues.SingletonBeforeUpdate(0.0f, 0.0f);
+    rig.Step(3);
+    EXPECT_FALSE(rig.runner->Ended()) << "only the ping has left";
+    queues.SingletonBeforeUpdate(0.0f, 0.0f);
+    queue(46);
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_EQ(rig.runner->Failure(),
+              "s1.play line 2: expect sent 7 timeout=0.3: not done within 0.3 s; sent since the mark: 4, 3; still "
+              "queued: 46");
 }
 
 TEST(PlayRunner, MoveWalksToThePointAndTellsABlockedPath) {

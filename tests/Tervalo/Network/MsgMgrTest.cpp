@@ -9,6 +9,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Shops/ShopNet.h"
 #include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
@@ -22,6 +23,12 @@ using Outcome = stage::LoopbackTransport::ConnectOutcome;
 
 class MsgMgrTest : public MsgMgrFixture {
 protected:
+    void TearDown() override {
+        // The request lock a test's request took.
+        LogicCommonNet::ResetInstance();
+        MsgMgrFixture::TearDown();
+    }
+
     // Connected with an empty queue and the first ping already sent.
     void ConnectIdle() {
         Mgr().OnConnectServer();
@@ -148,6 +155,27 @@ TEST_F(MsgMgrTest, PingIsQueuedInTheFrameTenSecondsHavePassed) {
     ASSERT_TRUE(ping.Init(cursor));
     EXPECT_EQ(ping.m_sMsgHead.m_nlength, 21);
     EXPECT_EQ(ping.dwTime, msgtest::kWallMsLow32);
+}
+
+// The ping falls due in the frame of a purchase press: the pass queues it
+// before the press queues the purchase. Nothing is dropped and the lock the
+// purchase took is the purchase's: the two leave in the order queued, one a
+// frame, and a second press while the purchase waits is the one refused.
+TEST_F(MsgMgrTest, APurchasePressedAsThePingFallsDueLeavesTheFrameAfterThePing) {
+    ConnectIdle();
+    now += MsgMgr::kPingIntervalMs;
+    Frame();
+    ASSERT_EQ(Queued(), std::vector<int>{4});
+    EXPECT_FALSE(LogicCommonNet::IsLock()) << "the ping is not a request under the lock";
+    ASSERT_TRUE(ShopNet::Instance().ReqTryByShopItemEx(1, 1, 3));
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    EXPECT_FALSE(ShopNet::Instance().ReqTryByShopItemEx(1, 1, 3));
+    EXPECT_EQ(Queued(), (std::vector<int>{4, 319}));
+    Frame();
+    EXPECT_EQ(Sent(), std::vector<int>{4});
+    Frame();
+    EXPECT_EQ(Sent(), std::vector<int>{319});
+    EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(MsgMgrTest, OnePingMessageServesEveryPingAndWaitsOnceInTheQueue) {

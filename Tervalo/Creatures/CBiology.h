@@ -585,40 +585,50 @@ public:
     void ChangeCreatureName(const std::string& strName) { m_Name = strName; }
 
     // ---- fields ----
+    // ---- what a standing creature's frame reads, packed on few cache lines
+    // After the frame's sleep a standing creature's cost is the distinct
+    // lines its frame loads, not its instructions: the models GetPos and the
+    // plate read, the frame's own steps, the leaving and shown flags, the head
+    // height and the resting plate's kept values sit here together, first.
     std::shared_ptr<DynamicEntity> m_ent;
     std::shared_ptr<DynamicEntity> m_rideEnt;
     std::shared_ptr<DynamicEntity> m_revEnt;
-    std::shared_ptr<DynamicEntity> m_godEnt;
-    std::shared_ptr<DynamicEntity> m_showTargetEnt;
-    std::shared_ptr<DynamicEntity> m_taskEnt;
-    std::shared_ptr<DynamicEntity> m_footshadowEnt;
-    std::shared_ptr<DynamicEntity> m_dirEnt;
     std::shared_ptr<BiologyHUDLogic> m_NameModule;
+    // ---- the frame's own steps ----
+    // The animation helper found with all four animation-point callbacks in
+    // (ProcessRotate), and the count of components attached anywhere then:
+    // only CBiology installs them and none is ever taken out, and a helper
+    // made again at the same address is attached, which moves the count.
+    const GameObjectHelper* m_animPointsHelper = nullptr;
+    std::uint64_t m_animPointsAttaches = 0;
+    // What every frame of a creature (Update) reads to find that a step has
+    // nothing to do, side by side so that a standing creature's frame loads
+    // few lines: the current state, the state helper, the stand-by and photo
+    // models, the target, the turn, the status clock, the scale curve and
+    // the leaving flags.
+    std::shared_ptr<ObjectState> m_curState;
+    stage::ComponentRef<BiologyObjectHelper> m_pBiologyObjectStateHelper;
+    std::shared_ptr<DynamicEntity> m_tempEnt;
+    std::shared_ptr<DynamicEntity> m_copyEnt;
+    Ptr m_Target;
+    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
+    float m_fStatusUpdateTime = 0.0f;
+    float bHasLockBuffTime = 0.0f;
+    float m_fCurveScaleStartTime = 0.0f;
+    float m_fCurveScaleEndTime = 0.0f;
+    bool m_bProcessState = true;
+    bool m_bAddedStateFsmComponent = false;
+    bool m_isDisAppear = false;
+    bool m_bCache = false;
+    // ---- end of the frame's own steps ----
     std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
+    bool beKilled = false;
+    bool m_bActive = true;
+    bool m_bNeedHide = false;
+    bool m_bDie = false;
     bool m_bShowHUD = true;
-    std::string m_Name;
-    float m_Fomat = 0.0f;
-    float newFomat = 0.0f;
-    // The head point's place in the UI's world as last converted, kept while
-    // the point and the views of both cameras are as they were: a creature
-    // standing still under a still camera converts nothing.
-    struct PlateSpot {
-        std::uint64_t mainView = 0;  // 0: no main camera
-        std::uint64_t uiView = 0;    // 0: nothing kept
-        stage::Vector3 head{0.0f, 0.0f, 0.0f};
-        stage::Vector3 at{0.0f, 0.0f, 0.0f};
-    } m_plateSpot;
-    // The plate's last stored place and what it was worked out from: while
-    // the head point, the fight clamp and the UI camera's size are the same
-    // and the plate's root and its parents stand since, the place is too.
-    struct PlatePlaced {
-        const stage::SceneNode* root = nullptr;  // null: nothing kept
-        stage::Vector3 head{0.0f, 0.0f, 0.0f};
-        bool fight = false;
-        float uiSize = 0.0f;
-        float depth = 0.0f;
-        std::uint64_t at = 0;
-    } m_platePlaced;
+    bool m_bCheckMessage = false;
+    float fInteractiveHeight = 1.0f;
     // ---- kept by a standing plate's one check within a plate pass ----
     // What makes the head point, besides the cameras: the model whose node
     // gives its place, the node (by creation index) and the head's height,
@@ -685,6 +695,35 @@ public:
         float height = 0.0f;
     } m_plateHeadRead;
     // ---- end of the standing plate's one check ----
+    // ---- end of what a standing creature's frame reads ----
+    std::shared_ptr<DynamicEntity> m_godEnt;
+    std::shared_ptr<DynamicEntity> m_showTargetEnt;
+    std::shared_ptr<DynamicEntity> m_taskEnt;
+    std::shared_ptr<DynamicEntity> m_footshadowEnt;
+    std::shared_ptr<DynamicEntity> m_dirEnt;
+    std::string m_Name;
+    float m_Fomat = 0.0f;
+    float newFomat = 0.0f;
+    // The head point's place in the UI's world as last converted, kept while
+    // the point and the views of both cameras are as they were: a creature
+    // standing still under a still camera converts nothing.
+    struct PlateSpot {
+        std::uint64_t mainView = 0;  // 0: no main camera
+        std::uint64_t uiView = 0;    // 0: nothing kept
+        stage::Vector3 head{0.0f, 0.0f, 0.0f};
+        stage::Vector3 at{0.0f, 0.0f, 0.0f};
+    } m_plateSpot;
+    // The plate's last stored place and what it was worked out from: while
+    // the head point, the fight clamp and the UI camera's size are the same
+    // and the plate's root and its parents stand since, the place is too.
+    struct PlatePlaced {
+        const stage::SceneNode* root = nullptr;  // null: nothing kept
+        stage::Vector3 head{0.0f, 0.0f, 0.0f};
+        bool fight = false;
+        float uiSize = 0.0f;
+        float depth = 0.0f;
+        std::uint64_t at = 0;
+    } m_platePlaced;
     bool PlateStandsStill(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
                           const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state);
     void KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
@@ -708,7 +747,6 @@ public:
     bool OfferRefusedAgain(const DynamicEntity& model, const ActionPtr& action) const;
     void KeepRefusedOffer(const DynamicEntity& model, const ActionPtr& action);
     // ---- end of the plate check's and the action offers' block ----
-    bool m_bCheckMessage = false;
     // Components on the model's object: null once the model is gone.
     stage::ComponentRef<stage::ScriptMachine> m_StateFSM;
     stage::ComponentRef<stage::ScriptMachine> m_AnimatorFSM;
@@ -741,33 +779,6 @@ public:
     // One entry per target, in the same order; may be missing.
     std::shared_ptr<FormularDataList> m_Targets_FormularData = std::make_shared<FormularDataList>();
     SkillCastInfo m_SkillCastInfo;
-    // ---- the frame's own steps ----
-    // The animation helper found with all four animation-point callbacks in
-    // (ProcessRotate), and the count of components attached anywhere then:
-    // only CBiology installs them and none is ever taken out, and a helper
-    // made again at the same address is attached, which moves the count.
-    const GameObjectHelper* m_animPointsHelper = nullptr;
-    std::uint64_t m_animPointsAttaches = 0;
-    // What every frame of a creature (Update) reads to find that a step has
-    // nothing to do, side by side so that a standing creature's frame loads
-    // few lines: the current state, the state helper, the stand-by and photo
-    // models, the target, the turn, the status clock, the scale curve and
-    // the leaving flags.
-    std::shared_ptr<ObjectState> m_curState;
-    stage::ComponentRef<BiologyObjectHelper> m_pBiologyObjectStateHelper;
-    std::shared_ptr<DynamicEntity> m_tempEnt;
-    std::shared_ptr<DynamicEntity> m_copyEnt;
-    Ptr m_Target;
-    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
-    float m_fStatusUpdateTime = 0.0f;
-    float bHasLockBuffTime = 0.0f;
-    float m_fCurveScaleStartTime = 0.0f;
-    float m_fCurveScaleEndTime = 0.0f;
-    bool m_bProcessState = true;
-    bool m_bAddedStateFsmComponent = false;
-    bool m_isDisAppear = false;
-    bool m_bCache = false;
-    // ---- end of the frame's own steps ----
     bool bInArena = false;
     emArenaStatus m_emArnStatus = emArnST_Max;
     StrikeType StrikeTypes = eStrikeType_Normal;
@@ -789,16 +800,11 @@ public:
     std::int32_t m_nRepeat_PlayCnt = 0;
     std::int32_t m_nRepeat_EffectID = -1;
     stage::ComponentRef<stage::PhysicsBody> m_pEntRigidbody;
-    float fInteractiveHeight = 1.0f;
     float fInteractiveRadius = 1.0f;
     float m_disAppearPassTime = 0.0f;
     float fDisAppearTime = 0.5f;
     float m_fDisSlowMotionTime = 0.0f;
     float m_fCachePassTime = 0.0f;
-    bool beKilled = false;
-    bool m_bActive = true;
-    bool m_bNeedHide = false;
-    bool m_bDie = false;
     float m_fDieCacheStartTime = 0.0f;
     float s_fAutoIdleIntervalMin = 5.0f;
     float s_fAutoIdleIntervalMax = 10.0f;

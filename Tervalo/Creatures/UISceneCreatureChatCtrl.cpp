@@ -47,9 +47,17 @@ void UISceneCreatureChatCtrl::VisitReferences(stage::ReferenceVisitor& v) {
 }
 
 void UISceneCreatureChatCtrl::OnFrame() {
-    if (!isAdd) return;
+    // Only a queued text is frame work; the bubble rests until the next one.
+    if (!isAdd) return SetFrameWork(false);
     CreatureSceneChat(text);
     isAdd = false;
+    SetFrameWork(false);
+}
+
+void UISceneCreatureChatCtrl::QueueChat(const std::string& strText) {
+    text = strText;
+    isAdd = true;
+    SetFrameWork(true);
 }
 
 UISceneCreatureChatCtrl::Layout UISceneCreatureChatCtrl::LayOut(const std::string& strText) const {

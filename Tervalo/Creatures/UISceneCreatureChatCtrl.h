@@ -38,6 +38,9 @@ public:
     void OnFrame() override;
 
     void CreatureSceneChat(const std::string& strText);
+    // Shows the text on the next frame pass that reaches the bubble; until
+    // then, and after, the bubble has no frame work and is not visited.
+    void QueueChat(const std::string& strText);
     // Breaks the text into lines; the icon codes become ten spaces.
     Layout LayOut(const std::string& strText) const;
     void Reuse();
@@ -51,6 +54,8 @@ public:
     stage::NodeRef chatItem;
     stage::NodeRef chatText;
     stage::NodeRef eIcon;
-    bool isAdd = false;
     stage::NodeRef lastItem;
+
+private:
+    bool isAdd = false;
 };

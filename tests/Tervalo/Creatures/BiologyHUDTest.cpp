@@ -317,4 +317,24 @@ TEST_F(CreatureChatTest, BubbleSizes) {
     EXPECT_EQ(Bubble(), shown);
 }
 
+// The bubble is visited by the frame pass only while a text waits for it:
+// a queued text shows on the frame that follows, and the bubble rests again.
+TEST_F(CreatureChatTest, QueuedTextShowsOnTheNextFrameThenRests) {
+    fx.Step();
+    EXPECT_FALSE(Chat().HasFrameWork()) << "nothing queued";
+    EXPECT_EQ(Bubble(), nullptr);
+    Chat().QueueChat("hello");
+    EXPECT_TRUE(Chat().HasFrameWork());
+    EXPECT_EQ(Bubble(), nullptr) << "shown by the frame, not the call";
+    fx.Step();
+    ASSERT_NE(Bubble(), nullptr);
+    EXPECT_FALSE(Chat().HasFrameWork());
+    stage::SceneNode* shown = Bubble();
+    fx.Step(3);
+    EXPECT_EQ(Bubble(), shown) << "a resting bubble shows the text again only when queued";
+    Chat().QueueChat("again");
+    fx.Step();
+    EXPECT_NE(Bubble(), shown);
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 """The real client's steady frame in the woods among N monsters.
 
     woods_frame.py [--build DIR] [--monsters 0,100,300] [--rates 0,30]
-                   [--rounds 5] [--spin] [--callgrind] [--stay S]
+                   [--rounds 5] [--spin | --cold] [--mean] [--callgrind [--lines]] [--stay S]
 
 For each count, the bundled content is built again into a folder of its own
 with N more bandit camps (map points of type Monster on the woods' scene,
@@ -14,11 +14,13 @@ stays, and reports its steady frames (--measure-frames). The figure of a
 monster is the frame's growth over the empty woods divided by the count.
 
 The rounds interleave the counts, rates and builds, so a machine's load falls on
-all of them alike; the medians are printed. --callgrind runs each count
+all of them alike; the medians of the rounds are printed, a run's figure being
+its median frame (--mean: its mean frame). --callgrind runs each count
 once under callgrind instead, counting the instructions of the frames of
 the stay's second half (callgrind_control zeroes the counts as the half
 starts and dumps them at its end; the frames are the frame loop's steps
-counted in the dump) and the distinct lines of code they run.
+counted in the dump) and the distinct lines of code they run; with --lines
+it also simulates the caches and counts the data lines the frames miss.
 
 Two runs at once each need a --keep folder of their own: the game server's
 folder in it keeps the character the run creates.
@@ -38,7 +40,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-STEADY = re.compile(r"steady frames: ([0-9]+) frames, ([^,]+), ([0-9.]+) us a frame")
+STEADY = re.compile(r"steady frames: ([0-9]+) frames, ([^,]+), ([0-9.]+) us a frame(?:, median ([0-9.]+) us)?")
 
 # The woods' scene and the born point of the fight character (12.5, 8):
 # the camps stand on a grid beside it, every one further from the born
@@ -153,9 +155,10 @@ def fresh(run):
     os.makedirs(run)
 
 
-def frame_us(build, content, peer, run, rate, spin, stay):
+def frame_us(build, content, peer, run, rate, spin, stay, cold=False):
     fresh(run)
     options = ["--rate", str(rate), "--stay", str(stay), "--measure-frames", "--play-timeout", "60"] + (["--spin-wait"] if spin else [])
+    options += ["--cold-frames"] if cold else []
     done = subprocess.run(client_command(build, content, peer, run, []) + options,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     with open(os.path.join(run, "client.txt"), "w", encoding="utf-8") as f:
@@ -166,16 +169,23 @@ def frame_us(build, content, peer, run, rate, spin, stay):
         raise SystemExit(f"woods_frame: the client did not report its steady frames (exit {done.returncode})")
     if "[error]" in done.stdout:
         sys.stderr.write("woods_frame: the run logged an error line\n")
-    return float(m.group(3)), m.group(2)
+    mean = float(m.group(3))
+    return mean, float(m.group(4)) if m.group(4) else mean, m.group(2)
 
 
-def callgrind_frame(build, content, peer, run, rate, stay):
+# A last level smaller than 300 monsters' data, so every line a monster's
+# frame reads misses every frame: the data lines count what a frame after
+# the sleep waits for.
+CACHES = ["--simulate-cache=yes", "--I1=32768,8,64", "--D1=32768,8,64", "--LL=262144,16,64"]
+
+
+def callgrind_frame(build, content, peer, run, rate, stay, caches=False):
     """Instructions a steady frame: the counts zeroed at the stay's half and
     dumped at its end, frames counted as calls of ClientApp::RunFrame."""
     fresh(run)
     out = os.path.join(run, "callgrind.out")
     valgrind = ["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=ClientApp::RunFrame*",
-                "--dump-instr=yes", f"--callgrind-out-file={out}"]
+                "--dump-instr=yes", f"--callgrind-out-file={out}"] + (CACHES if caches else [])
     command = client_command(build, content, peer, run, [])
     client_at = command.index("--") + 1
     command = command[:client_at] + valgrind + command[client_at:]
@@ -234,7 +244,20 @@ def callgrind_frame(build, content, peer, run, rate, stay):
         m = re.match(r"cfn=\((\d+)\)", line)
         if m and m.group(1) in ids and lines[k + 1].startswith("calls="):
             calls += int(lines[k + 1].split("=")[1].split()[0])
-    return total, calls, code_lines(lines), dump
+    return total, calls, code_lines(lines), data_lines(lines), dump
+
+
+def data_lines(lines):
+    """The last level's data read and write misses of the dump, or None
+    without a cache simulation."""
+    events = None
+    for line in lines:
+        if line.startswith("events:"):
+            events = line.split()[1:]
+        elif line.startswith("summary:") and events and "DLmr" in events:
+            counts = dict(zip(events, (int(x) for x in line.split()[1:])))
+            return counts["DLmr"] + counts.get("DLmw", 0)
+    return None
 
 
 def code_lines(lines):
@@ -270,6 +293,15 @@ def main(argv):
     ap.add_argument("--stay", type=float, default=4.0)
     ap.add_argument("--spin", action="store_true", help="wait for the paced frames by spinning")
     ap.add_argument("--callgrind", action="store_true")
+    ap.add_argument("--lines", action="store_true",
+                    help="with --callgrind, simulate the caches (a 256 KB last level) and count the data lines a "
+                         "frame misses")
+    ap.add_argument("--cold", action="store_true",
+                    help="empty the caches before every measured frame (the client's --cold-frames): a machine "
+                         "that keeps them over the sleep or not gives the same figure")
+    ap.add_argument("--mean", action="store_true",
+                    help="a run's figure is its mean frame (default: its median frame, which the few frames the "
+                         "machine held up do not move)")
     ap.add_argument("--keep", help="a folder to keep the work in (default: a temporary one, removed)")
     args = ap.parse_args(argv)
     counts = [int(c) for c in args.monsters.split(",")]
@@ -282,15 +314,21 @@ def main(argv):
         if args.callgrind:
             base = None
             for n in counts:
-                total, calls, lines, dump = callgrind_frame(args.build.split(",")[0], contents[n], peer, run + f"-{n}", rates[-1],
-                                                     max(args.stay, 20.0))
+                total, calls, lines, data, dump = callgrind_frame(args.build.split(",")[0], contents[n], peer, run + f"-{n}",
+                                                                  rates[-1], max(args.stay, 20.0), args.lines)
                 per = total / calls if calls else 0.0
-                line = (f"monsters {n}: {per:,.0f} instructions a frame over {calls} frames, {lines:,} code lines "
-                        f"({dump})")
+                missed = data / calls if calls and data is not None else None
+                line = f"monsters {n}: {per:,.0f} instructions a frame over {calls} frames, {lines:,} code lines"
+                if missed is not None:
+                    line += f", {missed:,.1f} data lines missed a frame"
+                line += f" ({dump})"
                 if base is None:
-                    base = (n, per)
+                    base = (n, per, missed)
                 elif n != base[0]:
-                    line += f", {(per - base[1]) / (n - base[0]):,.0f} a monster above {base[0]}"
+                    line += f", {(per - base[1]) / (n - base[0]):,.0f} instructions"
+                    if missed is not None:
+                        line += f" and {(missed - base[2]) / (n - base[0]):.1f} data lines"
+                    line += f" a monster above {base[0]}"
                 print(line, flush=True)
             return 0
         builds = args.build.split(",")
@@ -299,17 +337,17 @@ def main(argv):
             for rate in rates:
                 for n in counts:
                     for b, build in enumerate(builds):
-                        us, allocations = frame_us(build, contents[n], peer, run, rate, args.spin, args.stay)
-                        figures.setdefault((b, rate, n), []).append(us)
-                        print(f"round {r + 1}: {build}, rate {rate}, monsters {n}: {us:.1f} us a frame, "
-                              f"{allocations}", flush=True)
+                        mean, median, allocations = frame_us(build, contents[n], peer, run, rate, args.spin, args.stay, args.cold)
+                        figures.setdefault((b, rate, n), []).append(mean if args.mean else median)
+                        print(f"round {r + 1}: {build}, rate {rate}, monsters {n}: {mean:.1f} us a frame, "
+                              f"median {median:.1f} us, {allocations}", flush=True)
         for b, build in enumerate(builds):
             for rate in rates:
                 base_n = counts[0]
                 base = statistics.median(figures[(b, rate, base_n)])
                 for n in counts:
                     med = statistics.median(figures[(b, rate, n)])
-                    line = (f"{build}: rate {rate}{' spin' if args.spin and rate else ''}, monsters {n}: "
+                    line = (f"{build}: rate {rate}{' spin' if args.spin and rate else ''}{' cold' if args.cold else ''}, monsters {n}: "
                             f"median {med:.2f} us a frame")
                     if n != base_n:
                         line += f", {(med - base) / (n - base_n):.3f} us a monster above {base_n}"

@@ -51,7 +51,7 @@ void SetOnRenderers(stage::SceneNode* obj, void (stage::SurfaceRenderer::*set)(b
 
 Entity::Entity(std::uint32_t Handle, EntityInitNotify notify, eEntityType entityType,
                std::shared_ptr<EntityBaseInfo> entityInfo)
-    : m_EntityType(entityType), m_uHandle(Handle), m_EntityBaseInfo(std::move(entityInfo)) {
+    : m_EntityBaseInfo(std::move(entityInfo)), m_EntityType(entityType), m_uHandle(Handle) {
     AddInitNotify(std::move(notify));
     if (m_EntityBaseInfo) m_strName = m_EntityBaseInfo->m_strName;
 }

@@ -41,7 +41,18 @@ class StateAnimator;
 class WalkerController;
 }  // namespace stage
 
-class Entity {
+// Line-aligned: what a standing creature's frame reads of its model (the
+// object, the base info, the helper, the notice) shares the object's first
+// cache line with the table pointer.
+class alignas(64) Entity {
+protected:
+    // ---- first, on the object's first line: what a standing creature's
+    // frame reads of its model every frame
+    stage::NodeRef m_Object;
+    std::shared_ptr<EntityBaseInfo> m_EntityBaseInfo;
+    GameObjectHelper* m_GameObjectHelper = nullptr;
+    bool m_bNotified = false;
+
 public:
     // The child bound under this entity's object and the parent it had.
     struct childRecord {
@@ -146,6 +157,8 @@ public:
     void SetUpdateListed(bool bListed) { m_bUpdateListed = bListed; }
     bool IsUpdateListed() const { return m_bUpdateListed; }
     bool IsNotified() const { return m_bNotified; }
+    // The object's first cache line asked for ahead of a read (NodeRef::Prefetch).
+    void PrefetchObject() const { m_Object.Prefetch(); }
     float GetDownLoadProcess() const { return m_fEntityInitProcess; }
     stage::SceneNode* GetObject() const { return m_Object.Get(); }
     stage::SceneNode* GetRootNode() const { return m_RootNode.Get(); }
@@ -253,20 +266,16 @@ protected:
     eEntityType m_EntityType;
     std::uint32_t m_uHandle;
     stage::NullableString m_strName;
-    stage::NodeRef m_Object;
     stage::NodeRef m_RootNode;
     std::map<std::string, std::string> m_UserString;
     std::shared_ptr<Resource> m_res;
-    std::shared_ptr<EntityBaseInfo> m_EntityBaseInfo;
     std::map<stage::SceneNode*, childRecord> m_ChildEntity;
     std::vector<EntityInitNotify> m_InitNotifyInvoker;
     std::vector<EntityDestroyNotify> m_DestroyNotifyInvoker;
     std::shared_ptr<stage::Material> m_curMatRequest;
     ShaderType m_curMatTypeRequest = ST_MAX;
     ShaderType m_curMatType = ST_MAX;
-    GameObjectHelper* m_GameObjectHelper = nullptr;
     bool m_bMeshOptimized = false;
-    bool m_bNotified = false;
     stage::ComponentRef<stage::WalkerController> m_CharacterController;
     stage::ComponentRef<stage::StateAnimator> m_pAnimator;
     stage::ComponentRef<stage::PathFollower> NavAgent;

@@ -57,6 +57,10 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const SceneNode* n) const { return Get() == n; }
 
+    // Asks for the node's first cache line, where its shared count lies too,
+    // ahead of a read. Reads nothing, so a node freed meanwhile is not touched.
+    void Prefetch() const { __builtin_prefetch(life_); }
+
 private:
     // The weak pointer only says whether the memory is still there; reading
     // the node through the plain pointer saves the lock and release that game

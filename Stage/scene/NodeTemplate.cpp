@@ -39,7 +39,7 @@ private:
 };
 
 std::shared_ptr<SceneNode> CopyNode(const SceneNode& src, World* target, CopyMap& map) {
-    auto node = std::make_shared<SceneNode>(SceneNode::Key{}, target, src.NameText());
+    auto node = SceneNode::Make(target, src.NameText());
     node->SetTag(src.TagText());
     node->SetLayer(src.Layer());
     node->GetPlacement().CopyLocalFrom(src.GetPlacement());
@@ -55,7 +55,7 @@ NodeTemplate::NodeTemplate(std::shared_ptr<SceneNode> root, std::string name)
 }
 
 std::shared_ptr<SceneNode> NodeTemplate::CreateDetachedNode(std::string name) {
-    return std::make_shared<SceneNode>(SceneNode::Key{}, nullptr, std::move(name));
+    return SceneNode::Make(nullptr, std::move(name));
 }
 
 std::shared_ptr<NodeTemplate> NodeTemplate::FromNode(const SceneNode& node, std::string name) {

@@ -149,16 +149,17 @@ private:
 
     static inline std::atomic<std::uint64_t> stamps_{0};
 
+    // Kept chain: the newest stamp_ of this placement and those above it;
+    // kChainUnknown (never a count: StandsSince's first test fails) when not
+    // kept. First, so that it lies on its node's first cache line.
+    static constexpr std::uint64_t kChainUnknown = ~std::uint64_t{0};
+    mutable std::uint64_t chain_ = kChainUnknown;
     SceneNode* owner_;
     Vector3 localPosition_{0.0f};
     Rotation localRotation_{};
     Vector3 localScale_{1.0f};
     std::uint64_t changes_ = 0;
     std::uint64_t stamp_ = 0;  // the count's number at the last change
-    // Kept chain: the newest stamp_ of this placement and those above it;
-    // kChainUnknown (never a count: StandsSince's first test fails) when not kept.
-    static constexpr std::uint64_t kChainUnknown = ~std::uint64_t{0};
-    mutable std::uint64_t chain_ = kChainUnknown;
     mutable std::uint64_t worldAt_ = 0;  // the count when the world position was kept; 0: not kept
     mutable Vector3 worldPosition_{0.0f};
     bool watched_ = false;

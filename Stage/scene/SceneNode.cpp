@@ -8,6 +8,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 
 namespace stage {
 
@@ -16,7 +18,31 @@ float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
 
 SceneNode::SceneNode(Key, World* world, SharedText name)
-    : NodeLife(this), world_(world), name_(std::move(name)), creationIndex_(World::NextCreationIndex()) {}
+    : NodeLife(this), creationIndex_(World::NextCreationIndex()), world_(world), name_(std::move(name)) {}
+
+namespace {
+
+// Storage that starts a cache line.
+template <class T>
+struct NodeLineStart {
+    static constexpr std::align_val_t kLine{64};
+    using value_type = T;
+    NodeLineStart() = default;
+    template <class U>
+    NodeLineStart(const NodeLineStart<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kLine)); }
+    void deallocate(T* p, std::size_t) noexcept { ::operator delete(p, kLine); }
+    template <class U>
+    bool operator==(const NodeLineStart<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<SceneNode> SceneNode::Make(World* world, SharedText name) {
+    return std::allocate_shared<SceneNode>(NodeLineStart<SceneNode>{}, Key{}, world, std::move(name));
+}
 
 SceneNode::~SceneNode() {
     for (auto& c : components_) {

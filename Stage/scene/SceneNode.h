@@ -31,11 +31,15 @@ class SceneNode : public NodeLife, public std::enable_shared_from_this<SceneNode
 public:
     static constexpr int kLayerCount = 32;
 
-    // Use World::CreateNode; public only for make_shared.
+    // Use World::CreateNode; public only for Make.
     struct Key {
         explicit Key() = default;
     };
     SceneNode(Key, World* world, SharedText name);
+    // A new node and its shared count in one allocation that starts a cache
+    // line: the count a reference's liveness test reads, then the node's
+    // first fields.
+    static std::shared_ptr<SceneNode> Make(World* world, SharedText name);
     SceneNode(const SceneNode&) = delete;
     SceneNode& operator=(const SceneNode&) = delete;
     ~SceneNode();
@@ -181,7 +185,12 @@ private:
     static const SharedText& UntaggedText();
     void NoteRenamed();
 
-    // (The destroyed mark is NodeLife's, at the node's start.)
+    // (The destroyed mark is NodeLife's, at the node's start.) A standing
+    // node's checks read the destroyed mark, the creation index and the
+    // placement's kept chain: with the shared count in front of them (Make)
+    // they share one cache line.
+    std::uint64_t creationIndex_ = 0;
+    Placement placement_{*this};
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;
@@ -192,11 +201,9 @@ private:
     // each in the process.
     SharedText name_;
     SharedText tag_ = UntaggedText();
-    std::uint64_t creationIndex_ = 0;
     SceneNode* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneNode>> children_;
     std::vector<std::shared_ptr<NodeComponent>> components_;
-    Placement placement_{*this};
 };
 
 }  // namespace stage

@@ -471,7 +471,7 @@ SceneNode* World::CreateNode(std::string name, SceneNode* parent) {
         spdlog::error("World: node {} not created under {} (another world or destroyed)", name, parent->Path());
         return nullptr;
     }
-    auto node = std::make_shared<SceneNode>(SceneNode::Key{}, this, std::move(name));
+    auto node = SceneNode::Make(this, std::move(name));
     NoteTreeChanged();
     NoteTagged(*node);
     if (parent) {

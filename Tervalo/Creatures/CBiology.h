@@ -397,6 +397,18 @@ public:
     // or the current state (its InitCommand run) when there is none.
     void TakeCommand(StateID state);
     void MakeSureStateProcessInOneFrame(float fTime, float fDeltaTime);
+
+    // ---- asked for ahead of a pass's visit
+    // After the frame's sleep a standing creature's frame waits on a dozen
+    // lines, each behind the one that holds its address; a pass asks for a
+    // later creature's lines while it visits this one, so the waits overlap.
+    // Prefetches only: nothing is read through them, nothing changes.
+    // Its own first lines, where what a standing frame reads of it lies.
+    void PrefetchOwnLines() const;
+    // The first lines of its model, plate and state (its own asked before).
+    void PrefetchPartLines() const;
+    // The first lines of its model's node and plate's root (the parts asked before).
+    void PrefetchNodeLines() const;
     bool IsStateCommon(StateID state) const;
     bool IsInState(StateID state) const;
     bool ChangeState(StateID state, float fRate);
@@ -621,7 +633,6 @@ public:
     bool m_isDisAppear = false;
     bool m_bCache = false;
     // ---- end of the frame's own steps ----
-    std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
     bool beKilled = false;
     bool m_bActive = true;
     bool m_bNeedHide = false;
@@ -646,8 +657,7 @@ public:
         std::uint64_t writes = 0;
         std::uint64_t settings = 0;
         const DynamicEntity* model = nullptr;
-        const stage::SceneNode* node = nullptr;
-        std::uint64_t nodeIndex = 0;
+        std::uint64_t nodeIndex = 0;  // the node by creation index, never handed out twice
         std::uint32_t headHeight = 0;  // the float's bits
     } m_plateRest;
     enum class PlateRestVerdict { Unknown, Stands, FlagsMoved };
@@ -670,8 +680,7 @@ public:
     // What a resting plate reads comes first, beside `m_plateRest`.
     struct PlateStands {
         const BiologyHUDLogic* plate = nullptr;  // null: nothing kept
-        const stage::SceneNode* root = nullptr;
-        std::uint64_t rootNode = 0;
+        std::uint64_t rootNode = 0;  // the root by creation index, never handed out twice
         const CNpc* npc = nullptr;     // this as an NPC, once cast
         float depth = 0.0f;
         bool hidden = false;
@@ -696,6 +705,7 @@ public:
     } m_plateHeadRead;
     // ---- end of the standing plate's one check ----
     // ---- end of what a standing creature's frame reads ----
+    std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
     std::shared_ptr<DynamicEntity> m_godEnt;
     std::shared_ptr<DynamicEntity> m_showTargetEnt;
     std::shared_ptr<DynamicEntity> m_taskEnt;

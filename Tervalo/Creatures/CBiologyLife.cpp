@@ -202,6 +202,30 @@ void CBiology::Update(float fTime, float fDeltaTime) {
     if (m_fCurveScaleStartTime > 0.0f) CheckUpdateScaleAnimationCurve(fTime);
 }
 
+// What a standing creature's frame reads of its own fields lies within its
+// first six lines: the table pointer and the base's, then the packed fields
+// up to the resting plate's flags.
+void CBiology::PrefetchOwnLines() const {
+    const char* at = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
+    __builtin_prefetch(at + 192);
+    __builtin_prefetch(at + 256);
+    __builtin_prefetch(at + 320);
+}
+
+void CBiology::PrefetchPartLines() const {
+    __builtin_prefetch(m_ent.get());
+    __builtin_prefetch(m_NameModule.get());
+    __builtin_prefetch(m_curState.get());
+}
+
+void CBiology::PrefetchNodeLines() const {
+    if (m_ent) m_ent->PrefetchObject();
+    if (m_NameModule) m_NameModule->PrefetchRoot();
+}
+
 // The frame's rare steps, out of line: a living creature's frame keeps its
 // few code lines together.
 void CBiology::SeeDeath() {

@@ -361,7 +361,6 @@ void CBiology::KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneN
                                const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state,
                                float fDepth, bool bHidden, bool bMaster, const CNpc* npc) {
     m_plateStands = {.plate = &plate,
-                     .root = &root,
                      .rootNode = root.CreationIndex(),
                      .npc = npc,
                      .depth = fDepth,
@@ -390,7 +389,7 @@ bool CBiology::PlateStandsStill(const BiologyHUDLogic& plate, const stage::Scene
     if (ui && !ui->Orthographic() && main) return false;
     if ((ui ? ui->OrthographicSize() : 0.0f) != kept.uiSize) return false;
     // Nothing placed anywhere since, or at least not the root or a parent.
-    if (kept.root != &root || root.CreationIndex() != kept.rootNode) return false;
+    if (root.CreationIndex() != kept.rootNode) return false;
     const std::uint64_t placedNow = stage::Placement::ChangeCount();
     if (placedNow != kept.at) {
         if (!root.GetPlacement().StandsSince(kept.at)) return false;
@@ -425,7 +424,6 @@ void CBiology::KeepPlateRest(const stage::SceneNode& node, std::int32_t state) {
                    BiologyHUDLogic::Writes(),
                    stage::CameraView::SettingsCount(),
                    read.model,
-                   &node,
                    node.CreationIndex(),
                    std::bit_cast<std::uint32_t>(read.height)};
 }
@@ -441,10 +439,10 @@ CBiology::PlateRestVerdict CBiology::PlateRestsStill(const BiologyHUDLogic& plat
         return PlateRestVerdict::Unknown;
     }
     const PlateStands& stands = m_plateStands;
-    if (stands.plate != &plate || stands.root != &root || root.CreationIndex() != stands.rootNode) {
+    if (stands.plate != &plate || root.CreationIndex() != stands.rootNode) {
         return PlateRestVerdict::Unknown;
     }
-    if (kept.model != m_ent.get() || kept.node != &node || node.CreationIndex() != kept.nodeIndex) {
+    if (kept.model != m_ent.get() || node.CreationIndex() != kept.nodeIndex) {
         return PlateRestVerdict::Unknown;
     }
     if (std::bit_cast<std::uint32_t>(GetHeadNameHeight()) != kept.headHeight) return PlateRestVerdict::Unknown;

@@ -527,16 +527,17 @@ bool CMonster::TakeApproach(GameMonsterMgr& mgr, CMainRole& main, const stage::V
 
 // The kept position's test, in line in the approach check: a kept model
 // always has its node, so a model that is the kept one and still has that
-// node (the same one, not made anew) stands while its placements do.
+// node (the same one, not made anew: creation indexes are never handed out
+// twice) stands while its placements do.
 inline stage::Vector3 CMonster::ApproachPos() {
     // GetPos's model: the first of the ride, the revived and the own one.
     const DynamicEntity* model = m_rideEnt ? m_rideEnt.get() : m_revEnt ? m_revEnt.get() : m_ent.get();
-    const KeptApproachPos& kept = m_keptApproachPos;
+    const KeptApproachPos& kept = m_keptApproach;
     if (model != nullptr && model == kept.model && model->GetEntityBaseInfo()) {
         const stage::SceneNode* node = model->GetObject();
-        if (node != nullptr && node == kept.node && kept.creation == node->CreationIndex() &&
+        if (node != nullptr && kept.node == node->CreationIndex() &&
             (kept.at == stage::Placement::ChangeCount() || node->GetPlacement().StandsSince(kept.at))) {
-            return kept.pos;
+            return m_keptApproachPos;
         }
     }
     return TakeApproachPos(model);
@@ -547,13 +548,14 @@ stage::Vector3 CMonster::TakeApproachPos(const DynamicEntity* model) {
     // Without a node the position is the model's stored one, which no
     // count follows: read afresh.
     if (node == nullptr) {
-        m_keptApproachPos = {};
+        m_keptApproach = {};
         return GetPos();
     }
     // Taken before the read: a change made meanwhile has a later stamp.
     const std::uint64_t at = stage::Placement::ChangeCount();
-    m_keptApproachPos = {model, node, node->CreationIndex(), at, GetPos()};
-    return m_keptApproachPos.pos;
+    m_keptApproach = {model, node->CreationIndex(), at};
+    m_keptApproachPos = GetPos();
+    return m_keptApproachPos;
 }
 
 float CMonster::TriggerRadius() {

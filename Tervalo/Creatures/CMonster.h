@@ -31,29 +31,33 @@ class CTaskPair;
 class SArenaHeroInfo;
 
 class CMonster : public CBiology {
-    // ---- what a standing monster's own frame reads of its fields
-    // The approach check's kept position, the dead test's HP, the play speed
-    // and the walk back sit together on one cache line, first, so that a
-    // visit after the frame's sleep brings back one line of them, not four.
-    struct KeptApproachPos {
-        const DynamicEntity* model = nullptr;
-        const stage::SceneNode* node = nullptr;
-        std::uint64_t creation = 0;
-        std::uint64_t at = 0;
-        stage::Vector3 pos{0.0f, 0.0f, 0.0f};
-    };
-    alignas(64) KeptApproachPos m_keptApproachPos;
-
 public:
-    std::int32_t m_nHP = 0;
-    float m_fFastPlaySpeed = 0.0f;
-    bool m_bStartEndAttack = false;
-
     // A damage result waiting to be shown, under its time and attacker.
     struct CSeeDameInfo {
         CSeeDamgeCompare sKey;
         DamageResultPtr sValue;
     };
+
+private:
+    // ---- what a standing monster's own frame reads of its fields
+    // The approach check's kept position, the dead test's HP, the play speed,
+    // the walk back and the damage results' bounds sit together on one cache
+    // line, first, so that a visit after the frame's sleep brings back one
+    // line of them, not four.
+    struct KeptApproachPos {
+        const DynamicEntity* model = nullptr;
+        std::uint64_t node = 0;  // the model's node by creation index, unique to a node
+        std::uint64_t at = 0;
+    };
+    alignas(64) KeptApproachPos m_keptApproach;
+    stage::Vector3 m_keptApproachPos{0.0f, 0.0f, 0.0f};
+
+public:
+    std::int32_t m_nHP = 0;
+    float m_fFastPlaySpeed = 0.0f;
+    bool m_bStartEndAttack = false;
+    std::vector<CSeeDameInfo> m_lstSeeDam;
+    // ---- end of what a standing monster's own frame reads
 
     // The layer of a loaded monster model.
     static constexpr std::int32_t kModelLayer = 15;
@@ -121,6 +125,11 @@ public:
         if (!m_lstSeeDam.empty()) ShowSeenDamage(fTime, bCheckTime, bDirectFast);
     }
     bool FastSecondAttack() override { return m_fFastPlaySpeed > 1.0f; }
+    // The creature's own first lines and the monster's (PrefetchOwnLines).
+    void PrefetchMonsterLines() const {
+        PrefetchOwnLines();
+        __builtin_prefetch(&m_keptApproach);
+    }
     bool HasDoneSecondAttack() override { return m_bHasDoneSecondAttack; }
     void SetFastPlaySpeed(float fSpeed) override { m_fFastPlaySpeed = fSpeed; }
     void SetHasDoneSecondAttack(bool bDone) override { m_bHasDoneSecondAttack = bDone; }
@@ -269,7 +278,6 @@ public:
     stage::Vector2 m_vecPhalanxPoint{0.0f, 0.0f};
     std::shared_ptr<CMonsterPair> m_MonsterInfo;
     std::shared_ptr<CFormularData> m_formulardata;
-    std::vector<CSeeDameInfo> m_lstSeeDam;
     std::vector<DamageResultPtr> m_lstKill;
     stage::Vector2 m_VecBornPos{0.0f, 0.0f};
     stage::Rotation m_QuaBornRot = stage::Rotation::Identity();

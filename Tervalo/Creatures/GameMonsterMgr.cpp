@@ -222,7 +222,14 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
         m_passNow.reset();
         {
             const CBiology::PlatePass plates;
-            for (CMonster* monster : BeginPass(m_passMaster ? &m_passMainPos : nullptr)) {
+            const std::vector<CMonster*>& pass = BeginPass(m_passMaster ? &m_passMainPos : nullptr);
+            for (std::size_t i = 0; i < pass.size(); ++i) {
+                // The lines of the next monsters asked for in three steps,
+                // each reading addresses the step before brought in.
+                if (i + 6 < pass.size()) pass[i + 6]->PrefetchMonsterLines();
+                if (i + 4 < pass.size()) pass[i + 4]->PrefetchPartLines();
+                if (i + 2 < pass.size()) pass[i + 2]->PrefetchNodeLines();
+                CMonster* monster = pass[i];
                 if (monster->IsBiologyNotified()) monster->Update(fTime, fDeltaTime);
                 if (monster->Killed()) bekills.push_back(std::static_pointer_cast<CMonster>(monster->shared_from_this()));
                 if (m_bUpdateMonsterName) monster->UpdateNameColor();

@@ -49,7 +49,10 @@ struct TimeEventComparer {
     }
 };
 
-class ObjectState : public BiologyStateBase {
+// Line-aligned: what RestsAt reads (the aim, the marks, the resting kind,
+// the command and the time events' bounds) lies on the object's first
+// cache line, in the order below.
+class alignas(64) ObjectState : public BiologyStateBase {
 public:
     using Ptr = std::shared_ptr<ObjectState>;
     using StateFunctor = std::function<Ptr(const std::shared_ptr<CBiology>& creature)>;
@@ -131,7 +134,6 @@ public:
 
     static inline bool bDebug = false;
 
-    std::int64_t m_iStateSetFrameCount = 0;
     bool m_bProcessedWhenPushCommand = false;
     bool m_bProcessedOnceCommand = false;
 
@@ -158,11 +160,15 @@ public:
         return true;
     }
 
-    mutable std::shared_ptr<CBiology> m_obj;
     Ptr m_command;
 
 protected:
     std::vector<TimeEvent> m_lstTimeEventHelper;
+
+public:
+    // ---- end of what RestsAt reads
+    mutable std::shared_ptr<CBiology> m_obj;
+    std::int64_t m_iStateSetFrameCount = 0;
 
 protected:
     // The base's part of Renew: the creature, no command, no time event,

@@ -71,6 +71,8 @@ public:
 
     eAllUIs GetLogicType() const { return m_LogicType; }
     stage::SceneNode* GetRootObj() const { return m_RootObj.Get(); }
+    // The root's first cache line asked for ahead of a read (NodeRef::Prefetch).
+    void PrefetchRoot() const { m_RootObj.Prefetch(); }
     const std::string& GetRootName() const { return m_strRootName; }
 
     // Adds an EventNotify to obj when ev is null and obj carries none.

@@ -212,6 +212,7 @@ int ClientApp::Run() {
         // The steady frames: the second half of the stay.
         const bool measured = meter_ != nullptr && stayUntil &&
                               secondsSince(SteadyClock::now()) >= *stayUntil - options_.stay / 2.0;
+        if (measured) meter_->EvictCaches();
         if (measured) meter_->Start();
         RunFrame(loop);
         if (measured) meter_->Stop();

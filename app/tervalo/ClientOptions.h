@@ -82,6 +82,10 @@ struct ClientOptions {
     // of sleeping, so the frames keep the rate's clock and fixed steps but
     // find the caches as the last frame left them.
     bool spinWait = false;
+    // Development: with measureFrames, read through a buffer larger than
+    // the caches before each measured frame, so that every one finds them
+    // as a busy machine leaves them (FrameMeter::EvictCaches).
+    bool coldFrames = false;
     int extraComponents = 0;
     int extraFrameHooks = 0;
     static constexpr int kMaxExtraComponents = 1000000;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -102,6 +103,18 @@ void FrameMeter::TraceAllocations(int count) {
 #endif
 }
 
+FrameMeter::FrameMeter() { frameMicroseconds_.reserve(kMaxKept); }
+
+void FrameMeter::EvictBeforeFrames() { evict_.assign(kEvictBytes / sizeof(std::uint64_t), 1); }
+
+void FrameMeter::EvictCaches() {
+    // One read a line; the sum is kept so the reads are not left out.
+    constexpr std::size_t kStride = 64 / sizeof(std::uint64_t);
+    std::uint64_t sum = evictSum_;
+    for (std::size_t i = 0; i < evict_.size(); i += kStride) sum += evict_[i];
+    evictSum_ = sum;
+}
+
 void FrameMeter::Start() {
     countAtStart_ = t_count;
     startTicks_ = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -112,12 +125,26 @@ void FrameMeter::Stop() {
     t_counting = false;
     const std::int64_t end = std::chrono::steady_clock::now().time_since_epoch().count();
     allocations_ += t_count - countAtStart_;
-    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::duration(end - startTicks_)).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::duration(end - startTicks_)).count();
+    seconds_ += seconds;
+    if (frameMicroseconds_.size() < kMaxKept) frameMicroseconds_.push_back(static_cast<float>(seconds * 1.0e6));
     ++frames_;
 }
 
 double FrameMeter::MicrosecondsPerFrame() const {
     return frames_ > 0 ? seconds_ * 1.0e6 / static_cast<double>(frames_) : 0.0;
+}
+
+double FrameMeter::MedianMicroseconds() const {
+    if (frameMicroseconds_.empty()) return 0.0;
+    std::vector<float> times = frameMicroseconds_;
+    const std::size_t half = times.size() / 2;
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(half), times.end());
+    if (times.size() % 2 != 0) return times[half];
+    const float upper = times[half];
+    const float lower = *std::max_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(half));
+    return (static_cast<double>(lower) + static_cast<double>(upper)) / 2.0;
 }
 
 void FrameMeter::Report() const {
@@ -126,12 +153,13 @@ void FrameMeter::Report() const {
         return;
     }
     if (!CountsAllocations()) {
-        DebugCustom::Log(fmt::format("tervalo: steady frames: {} frames, allocations not counted in this build, {:.1f} us a frame",
-                                     frames_, MicrosecondsPerFrame()));
+        DebugCustom::Log(fmt::format(
+            "tervalo: steady frames: {} frames, allocations not counted in this build, {:.1f} us a frame, median {:.1f} us",
+            frames_, MicrosecondsPerFrame(), MedianMicroseconds()));
         return;
     }
-    DebugCustom::Log(fmt::format("tervalo: steady frames: {} frames, {} allocations, {:.1f} us a frame", frames_,
-                                 allocations_, MicrosecondsPerFrame()));
+    DebugCustom::Log(fmt::format("tervalo: steady frames: {} frames, {} allocations, {:.1f} us a frame, median {:.1f} us",
+                                 frames_, allocations_, MicrosecondsPerFrame(), MedianMicroseconds()));
 }
 
 namespace {

@@ -9,7 +9,9 @@
 // It also puts extra components in the world (--extra-components,
 // --extra-frame-hooks) so that a run shows how the frame grows with them.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace stage {
 class World;
@@ -27,6 +29,17 @@ public:
     // program), to find what a steady frame allocates.
     static void TraceAllocations(int count);
 
+    // Room for the times of kMaxKept frames is taken here, before any
+    // measured frame; frames past it count in the mean only.
+    FrameMeter();
+
+    // From now on EvictCaches reads through a buffer larger than the caches
+    // (taken here, before any measured frame); until then it does nothing.
+    void EvictBeforeFrames();
+    // Before a measured frame's Start: every line the frame touches then
+    // comes from memory, as after a sleep on a busy machine.
+    void EvictCaches();
+
     // Around one measured frame, on the main thread.
     void Start();
     void Stop();
@@ -34,17 +47,27 @@ public:
     std::int64_t Frames() const { return frames_; }
     std::uint64_t Allocations() const { return allocations_; }
     double MicrosecondsPerFrame() const;
+    // The median of the kept frames' times: a few frames the machine held
+    // up (another process, a page fault) move the mean, not this.
+    double MedianMicroseconds() const;
     // One log line: "tervalo: steady frames: N frames, A allocations, X us a
-    // frame" (or that none were measured, or that allocations are not
-    // counted in this build).
+    // frame, median M us" (or that none were measured, or that allocations
+    // are not counted in this build).
     void Report() const;
 
     // A persistent root holding `idle` components without per-frame hooks
     // and `hooked` with a frame hook.
     static void AddComponents(stage::World& world, int idle, int hooked);
 
+    static constexpr std::size_t kMaxKept = 1u << 16;
+    // Twice the largest last-level cache the client is measured on.
+    static constexpr std::size_t kEvictBytes = std::size_t{64} << 20;
+
 private:
     std::int64_t frames_ = 0;
+    std::vector<float> frameMicroseconds_;
+    std::vector<std::uint64_t> evict_;
+    std::uint64_t evictSum_ = 0;
     std::uint64_t allocations_ = 0;
     double seconds_ = 0.0;
     std::uint64_t countAtStart_ = 0;

@@ -164,6 +164,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--spin-wait", options.spinWait,
                  "development: with --rate, wait for each frame by spinning instead of sleeping (the frame's own "
                  "work, without the caches a sleep loses)");
+    cli.add_flag("--cold-frames", options.coldFrames,
+                 "development: with --measure-frames, read through a buffer larger than the caches before each "
+                 "measured frame (outside its time), so every measured frame finds the caches emptied");
     cli.add_option("--extra-components", options.extraComponents,
                    "development: put this many components without per-frame hooks in the world");
     cli.add_option("--extra-frame-hooks", options.extraFrameHooks,
@@ -261,6 +264,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     FrameMeter meter;
+    if (options.measureFrames && options.coldFrames) meter.EvictBeforeFrames();
     if (options.measureFrames) app.SetMeter(&meter);
     if (options.measureFrames) FrameMeter::TraceAllocations(options.traceAllocations);
     app.SetAttach([&startup, &autoLogin, &play, &options, &developer](stage::FrameLoop& loop) {

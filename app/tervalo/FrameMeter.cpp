@@ -103,8 +103,6 @@ void FrameMeter::TraceAllocations(int count) {
 #endif
 }
 
-FrameMeter::FrameMeter() { frameMicroseconds_.reserve(kMaxKept); }
-
 void FrameMeter::EvictBeforeFrames() { evict_.assign(kEvictBytes / sizeof(std::uint64_t), 1); }
 
 void FrameMeter::EvictCaches() {
@@ -116,6 +114,9 @@ void FrameMeter::EvictCaches() {
 }
 
 void FrameMeter::Start() {
+    // The room for the frames' times is taken before the first one's clock
+    // starts and counting begins.
+    if (frameMicroseconds_.capacity() == 0) frameMicroseconds_.reserve(kMaxKept);
     countAtStart_ = t_count;
     startTicks_ = std::chrono::steady_clock::now().time_since_epoch().count();
     t_counting = true;

@@ -29,10 +29,6 @@ public:
     // program), to find what a steady frame allocates.
     static void TraceAllocations(int count);
 
-    // Room for the times of kMaxKept frames is taken here, before any
-    // measured frame; frames past it count in the mean only.
-    FrameMeter();
-
     // From now on EvictCaches reads through a buffer larger than the caches
     // (taken here, before any measured frame); until then it does nothing.
     void EvictBeforeFrames();
@@ -40,7 +36,9 @@ public:
     // comes from memory, as after a sleep on a busy machine.
     void EvictCaches();
 
-    // Around one measured frame, on the main thread.
+    // Around one measured frame, on the main thread. The times of the first
+    // kMaxKept frames are kept for the median; later ones count in the mean
+    // only.
     void Start();
     void Stop();
 

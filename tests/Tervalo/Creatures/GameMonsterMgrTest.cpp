@@ -111,20 +111,24 @@ TEST_F(GameMonsterMgrTest, AMonsterKilledInItsOwnUpdateLeavesInTheSameUpdateButK
 }
 
 TEST_F(GameMonsterMgrTest, ACleanUpFromAMonsterUpdateFinishesThePassOnTheMonstersItDestroyed) {
-    std::weak_ptr<CMonster> first = Standing(41, 0.0f, 0.0f);
-    std::weak_ptr<CMonster> second = Standing(42, 5.0f, 0.0f);
+    // Enough monsters behind the first that the pass has asked for the
+    // lines of those the clean-up destroys (up to six ahead of a visit).
+    std::vector<std::weak_ptr<CMonster>> monsters;
+    for (std::uint64_t uid = 41; uid <= 48; ++uid) {
+        monsters.push_back(Standing(uid, uid == 41 ? 0.0f : 5.0f + static_cast<float>(uid - 41), 0.0f));
+    }
     Role(0.0f, 0.0f);
     CurrentMap(9, 900);
     // The first monster's fight clears the map and brings a new monster.
     GameTransitions::Get().mapPointFight = [](std::int32_t, std::int32_t, std::int32_t, float, float) {
         GameMonsterMgr::GetInstance().CleanUp(false);
-        GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 43, false);
+        GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 50, false);
     };
     Mgr().Update(0.0f, 0.1f);
     EXPECT_EQ(Mgr().Count(), 1);
-    EXPECT_TRUE(Mgr().Get(43));
-    for (const auto& gone : {first.lock(), second.lock()}) {
-        if (gone) {
+    EXPECT_TRUE(Mgr().Get(50));
+    for (const std::weak_ptr<CMonster>& monster : monsters) {
+        if (const std::shared_ptr<CMonster> gone = monster.lock()) {
             EXPECT_FALSE(gone->GetEntity()) << "destroyed by the clean-up";
             // The rest of its own update ran after the clean-up and may
             // have put it in a state again, which holds it.
